@@ -1,0 +1,48 @@
+#include "int_to_decimal.h"
+
+#include <cstddef>
+
+namespace {
+
+// Sign, ten digits of the largest magnitude, terminator.
+constexpr std::size_t conversion_area_size = 12;
+
+// Byte 0 holds the minus sign from start-up and is never written again: a
+// negative result starts one byte earlier instead of storing a sign. Bytes 1
+// to 11 take the digits and the terminator of the latest conversion.
+char conversion_area[conversion_area_size] = {'-'};
+
+}  // namespace
+
+const char* int_to_decimal(std::int32_t value)
+{
+    const bool negative = value < 0;
+    // Negating in unsigned arithmetic is defined for the most negative value,
+    // whose magnitude has no signed 32-bit form.
+    auto magnitude = static_cast<std::uint32_t>(value);
+    if (negative) {
+        magnitude = 0U - magnitude;
+    }
+
+    char* const first_digit = conversion_area + 1;
+    char* write = first_digit;
+    do {
+        *write = static_cast<char>('0' + magnitude % 10U);
+        magnitude /= 10U;
+        ++write;
+    } while (magnitude != 0U);
+    *write = '\0';
+
+    // The digits came out least significant first; reverse them in place.
+    char* left = first_digit;
+    char* right = write - 1;
+    do {
+        const char swapped = *left;
+        *left = *right;
+        *right = swapped;
+        ++left;
+        --right;
+    } while (right >= left);
+
+    return negative ? conversion_area : first_digit;
+}

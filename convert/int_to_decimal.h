@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstdint>
+
+// Returns the decimal text of value: an optional minus sign, then 1 to 10
+// digits with no leading zeros, ended by a zero byte.
+//
+// The text lives in one static area shared by every call, so it is valid
+// only until the next call, and the routine must not run on two threads at
+// once. A pointer kept from an earlier call stays usable but shows the
+// latest digits; a kept pointer to a negative text keeps its minus sign.
+const char* int_to_decimal(std::int32_t value);
