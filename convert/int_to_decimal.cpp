@@ -4,6 +4,8 @@
 
 namespace {
 
+constexpr std::uint32_t decimal_base = 10;
+
 // Sign, ten digits of the largest magnitude, terminator.
 constexpr std::size_t conversion_area_size = 12;
 
@@ -27,8 +29,8 @@ const char* int_to_decimal(std::int32_t value)
     char* const first_digit = conversion_area + 1;
     char* write = first_digit;
     do {
-        *write = static_cast<char>('0' + magnitude % 10U);
-        magnitude /= 10U;
+        *write = static_cast<char>('0' + magnitude % decimal_base);
+        magnitude /= decimal_base;
         ++write;
     } while (magnitude != 0U);
     *write = '\0';

@@ -3,21 +3,21 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-extern char** environ;
-
 namespace {
 
-const std::string program_path = DECIMAL_PROGRAM_PATH;
-const std::string printed_text = "-345678910";
+constexpr const char* program_path = DECIMAL_PROGRAM_PATH;
+constexpr const char* printed_text = "-345678910";
 constexpr int printed_status = 10;
 // EOF returned from main, as the platform reports it.
 constexpr int failure_status = 255;
@@ -28,7 +28,7 @@ struct Launch {
     const char* name;
     std::vector<std::string> arguments;
     Output output;
-    std::string expected_output;
+    const char* expected_output;
     int expected_status;
 };
 
@@ -44,24 +44,24 @@ struct Outcome {
 
 class Descriptor {
 public:
-    explicit Descriptor(int fd) : fd_(fd) {}
+    explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     ~Descriptor()
     {
-        if (fd_ >= 0) {
-            ::close(fd_);
+        if (descriptor_ >= 0) {
+            ::close(descriptor_);
         }
     }
-    [[nodiscard]] int get() const { return fd_; }
+    [[nodiscard]] int get() const { return descriptor_; }
     void reset()
     {
-        ::close(fd_);
-        fd_ = -1;
+        ::close(descriptor_);
+        descriptor_ = -1;
     }
 
 private:
-    int fd_;
+    int descriptor_;
 };
 
 class FileActions {
@@ -76,12 +76,12 @@ private:
     posix_spawn_file_actions_t actions_{};
 };
 
-std::string read_all(int fd)
+std::string read_all(int descriptor)
 {
     std::string text;
     char chunk[256];
     for (;;) {
-        const ssize_t count = ::read(fd, chunk, sizeof chunk);
+        const ssize_t count = ::read(descriptor, chunk, sizeof chunk);
         if (count > 0) {
             text.append(chunk, static_cast<std::size_t>(count));
         } else if (count == 0 || errno != EINTR) {
@@ -98,9 +98,9 @@ Outcome run_program(const Launch& launch)
     std::vector<std::string> words{program_path};
     words.insert(words.end(), launch.arguments.begin(), launch.arguments.end());
     std::vector<char*> argv;
-    for (std::string& word : words) {
-        argv.push_back(word.data());
-    }
+    argv.reserve(words.size() + 1);
+    std::transform(words.begin(), words.end(), std::back_inserter(argv),
+                   [](std::string& word) { return word.data(); });
     argv.push_back(nullptr);
 
     FileActions actions;
@@ -134,7 +134,7 @@ Outcome run_program(const Launch& launch)
 
     pid_t child = 0;
     const int spawn_error =
-        ::posix_spawn(&child, program_path.c_str(), actions.get(), nullptr, argv.data(), environ);
+        ::posix_spawn(&child, program_path, actions.get(), nullptr, argv.data(), environ);
     EXPECT_EQ(spawn_error, 0) << program_path;
     if (spawn_error != 0) {
         return {"", -1};
@@ -168,16 +168,19 @@ TEST_P(Program, WritesTextAndExitsWithStatus)
 }
 
 // Arguments are ignored, including ones that look like options or formats.
-const std::vector<std::string> many_arguments{"",   "-h",       "--help", "--version", "-",
-                                              "--", "%s%n%d%%", " ",      "-345678910"};
+std::vector<std::string> many_arguments()
+{
+    return {"", "-h", "--help", "--version", "-", "--", "%s%n%d%%", " ", "-345678910"};
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Launches, Program,
     ::testing::Values(
         Launch{"NoArgumentsIntoPipe", {}, Output::Pipe, printed_text, printed_status},
-        Launch{"ManyArgumentsIntoPipe", many_arguments, Output::Pipe, printed_text, printed_status},
+        Launch{"ManyArgumentsIntoPipe", many_arguments(), Output::Pipe, printed_text,
+               printed_status},
         Launch{"NoArgumentsIntoFile", {}, Output::RegularFile, printed_text, printed_status},
-        Launch{"ManyArgumentsIntoFile", many_arguments, Output::RegularFile, printed_text,
+        Launch{"ManyArgumentsIntoFile", many_arguments(), Output::RegularFile, printed_text,
                printed_status},
         Launch{"IntoFullDevice", {}, Output::DevFull, "", failure_status},
         Launch{"IntoClosedOutput", {}, Output::Closed, "", failure_status}),
