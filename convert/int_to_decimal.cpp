@@ -29,9 +29,10 @@ const char* int_to_decimal(std::int32_t value)
     char* const first_digit = conversion_area + 1;
     char* write = first_digit;
     do {
-        *write = static_cast<char>('0' + magnitude % decimal_base);
-        magnitude /= decimal_base;
+        const std::uint32_t quotient = magnitude / decimal_base;
+        *write = static_cast<char>('0' + (magnitude - quotient * decimal_base));
         ++write;
+        magnitude = quotient;
     } while (magnitude != 0U);
     *write = '\0';
 
