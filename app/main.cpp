@@ -1,6 +1,6 @@
 #include <cstdio>
 
-#include "int_to_decimal.h"
+#include <decimal/int_to_decimal.h>
 
 // Prints the decimal text of -345678910, with no line end, and exits with the
 // number of characters printed (10). Standard output is flushed here rather

@@ -11,7 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "int_to_decimal.h"
+#include <decimal/int_to_decimal.h>
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "int_to_decimal.h"
+#include <decimal/int_to_decimal.h>
 
 #include <cstddef>
 

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "int_to_decimal.h"
+#include <decimal/int_to_decimal.h>
 
 namespace {
 

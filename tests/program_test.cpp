@@ -5,9 +5,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <iterator>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -16,13 +19,18 @@
 
 namespace {
 
-constexpr const char* program_path = DECIMAL_PROGRAM_PATH;
+// The command that starts the program: its path, behind an emulator's command
+// when the program is for another CPU. Taken from the command line.
+std::vector<std::string> program_command;
+
 constexpr const char* printed_text = "-345678910";
 constexpr int printed_status = 10;
 // EOF returned from main, as the platform reports it.
 constexpr int failure_status = 255;
 
-enum class Output { Pipe, RegularFile, DevFull, Closed };
+// Where the program's standard output goes. A broken pipe has no reader left,
+// and a full pipe is non-blocking with no room, so the write fails at once.
+enum class Output { Pipe, RegularFile, DevFull, Closed, BrokenPipe, FullPipe };
 
 struct Launch {
     const char* name;
@@ -39,6 +47,7 @@ std::ostream& operator<<(std::ostream& out, const Launch& launch)
 
 struct Outcome {
     std::string output;
+    std::string errors;
     int status;
 };
 
@@ -90,12 +99,56 @@ std::string read_all(int descriptor)
     }
 }
 
+// Ignores SIGPIPE while it lives. A child inherits the disposition, so its
+// write to a pipe with no reader fails with EPIPE instead of ending it.
+class BrokenPipeSignalIgnored {
+public:
+    BrokenPipeSignalIgnored()
+    {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        ::sigaction(SIGPIPE, &ignore, &saved_);
+    }
+    BrokenPipeSignalIgnored(const BrokenPipeSignalIgnored&) = delete;
+    BrokenPipeSignalIgnored& operator=(const BrokenPipeSignalIgnored&) = delete;
+    ~BrokenPipeSignalIgnored() { ::sigaction(SIGPIPE, &saved_, nullptr); }
+
+private:
+    struct sigaction saved_ {};
+};
+
+// Writes to a non-blocking descriptor until it has no room; returns the count.
+std::size_t fill(int descriptor)
+{
+    const std::string chunk(4096, 'x');
+    std::size_t written = 0;
+    for (;;) {
+        const ssize_t count = ::write(descriptor, chunk.data(), chunk.size());
+        if (count > 0) {
+            written += static_cast<std::size_t>(count);
+        } else if (errno != EINTR) {
+            EXPECT_EQ(errno, EAGAIN);
+            return written;
+        }
+    }
+}
+
+bool writes_to_pipe(Output output)
+{
+    return output == Output::Pipe || output == Output::BrokenPipe || output == Output::FullPipe;
+}
+
 // Starts the program with the given arguments and standard output, waits for
-// it, and returns what reached that output and the exit status (-1 when the
-// program did not exit normally).
+// it, and returns what reached that output and its standard error, and the
+// exit status: 128 plus the signal number when a signal ended it, as a shell
+// reports it.
 Outcome run_program(const Launch& launch)
 {
-    std::vector<std::string> words{program_path};
+    if (program_command.empty()) {
+        ADD_FAILURE() << "no command to start the program: give it after the test's arguments";
+        return {"", "", -1};
+    }
+    std::vector<std::string> words = program_command;
     words.insert(words.end(), launch.arguments.begin(), launch.arguments.end());
     std::vector<char*> argv;
     argv.reserve(words.size() + 1);
@@ -104,12 +157,23 @@ Outcome run_program(const Launch& launch)
     argv.push_back(nullptr);
 
     FileActions actions;
-    int pipe_ends[2] = {-1, -1};
-    if (launch.output == Output::Pipe) {
-        EXPECT_EQ(::pipe2(pipe_ends, O_CLOEXEC), 0);
+    int output_ends[2] = {-1, -1};
+    if (writes_to_pipe(launch.output)) {
+        const int flags = O_CLOEXEC | (launch.output == Output::FullPipe ? O_NONBLOCK : 0);
+        EXPECT_EQ(::pipe2(output_ends, flags), 0);
     }
-    Descriptor pipe_read(pipe_ends[0]);
-    Descriptor pipe_write(pipe_ends[1]);
+    Descriptor output_read(output_ends[0]);
+    Descriptor output_write(output_ends[1]);
+    const std::size_t filler = launch.output == Output::FullPipe ? fill(output_write.get()) : 0;
+    if (launch.output == Output::BrokenPipe) {
+        output_read.reset();
+    }
+
+    int error_ends[2] = {-1, -1};
+    EXPECT_EQ(::pipe2(error_ends, O_CLOEXEC), 0);
+    Descriptor error_read(error_ends[0]);
+    Descriptor error_write(error_ends[1]);
+    ::posix_spawn_file_actions_adddup2(actions.get(), error_write.get(), STDERR_FILENO);
 
     std::string file_path =
         (std::filesystem::temp_directory_path() / "decimal-output-XXXXXX").string();
@@ -117,7 +181,9 @@ Outcome run_program(const Launch& launch)
 
     switch (launch.output) {
     case Output::Pipe:
-        ::posix_spawn_file_actions_adddup2(actions.get(), pipe_write.get(), STDOUT_FILENO);
+    case Output::BrokenPipe:
+    case Output::FullPipe:
+        ::posix_spawn_file_actions_adddup2(actions.get(), output_write.get(), STDOUT_FILENO);
         break;
     case Output::RegularFile:
         EXPECT_GE(file.get(), 0);
@@ -133,26 +199,39 @@ Outcome run_program(const Launch& launch)
     }
 
     pid_t child = 0;
-    const int spawn_error =
-        ::posix_spawn(&child, program_path, actions.get(), nullptr, argv.data(), environ);
-    EXPECT_EQ(spawn_error, 0) << program_path;
+    int spawn_error = 0;
+    {
+        std::optional<BrokenPipeSignalIgnored> ignored;
+        if (launch.output == Output::BrokenPipe) {
+            ignored.emplace();
+        }
+        spawn_error = ::posix_spawnp(&child, argv[0], actions.get(), nullptr, argv.data(), environ);
+    }
     if (spawn_error != 0) {
-        return {"", -1};
+        ADD_FAILURE() << "could not start " << words[0] << ": " << std::strerror(spawn_error);
+        return {"", "", -1};
     }
 
-    Outcome outcome{"", -1};
+    Outcome outcome{"", "", -1};
+    output_write.reset();
+    error_write.reset();
     if (launch.output == Output::Pipe) {
-        pipe_write.reset();
-        outcome.output = read_all(pipe_read.get());
+        outcome.output = read_all(output_read.get());
     }
+    outcome.errors = read_all(error_read.get());
     int wait_status = 0;
     EXPECT_EQ(::waitpid(child, &wait_status, 0), child);
     if (WIFEXITED(wait_status)) {
         outcome.status = WEXITSTATUS(wait_status);
+    } else if (WIFSIGNALED(wait_status)) {
+        outcome.status = 128 + WTERMSIG(wait_status);
     }
     if (launch.output == Output::RegularFile) {
         ::lseek(file.get(), 0, SEEK_SET);
         outcome.output = read_all(file.get());
+    }
+    if (launch.output == Output::FullPipe) {
+        outcome.output = read_all(output_read.get()).substr(filler);
     }
     return outcome;
 }
@@ -165,6 +244,8 @@ TEST_P(Program, WritesTextAndExitsWithStatus)
     const Outcome outcome = run_program(launch);
     EXPECT_EQ(outcome.output, launch.expected_output);
     EXPECT_EQ(outcome.status, launch.expected_status);
+    // The program has no messages: anything here came from a failed start.
+    EXPECT_EQ(outcome.errors, "");
 }
 
 // Arguments are ignored, including ones that look like options or formats.
@@ -183,7 +264,16 @@ INSTANTIATE_TEST_SUITE_P(
         Launch{"ManyArgumentsIntoFile", many_arguments(), Output::RegularFile, printed_text,
                printed_status},
         Launch{"IntoFullDevice", {}, Output::DevFull, "", failure_status},
-        Launch{"IntoClosedOutput", {}, Output::Closed, "", failure_status}),
+        Launch{"IntoClosedOutput", {}, Output::Closed, "", failure_status},
+        Launch{"IntoPipeWithNoReader", {}, Output::BrokenPipe, "", failure_status},
+        Launch{"IntoFullNonBlockingPipe", {}, Output::FullPipe, "", failure_status}),
     [](const ::testing::TestParamInfo<Launch>& row) { return std::string(row.param.name); });
 
 }  // namespace
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    program_command.assign(argv + 1, argv + argc);
+    return RUN_ALL_TESTS();
+}
