@@ -74,7 +74,7 @@ struct Snprintf {
     static void convert(std::int32_t value)
     {
         std::array<char, longest_text + 1> text;
-        benchmark::DoNotOptimize(std::snprintf(text.data(), text.size(), "%d", value));
+        benchmark::DoNotOptimize(std::snprintf(text.data(), sizeof text, "%d", value));
         benchmark::DoNotOptimize(text);
     }
 };
