@@ -28,24 +28,30 @@ const char* int_to_decimal(std::int32_t value)
 
     char* const first_digit = conversion_area + 1;
     char* write = first_digit;
+    char digit = '0';
     do {
         const std::uint32_t quotient = magnitude / decimal_base;
-        *write = static_cast<char>('0' + (magnitude - quotient * decimal_base));
+        digit = static_cast<char>('0' + (magnitude - quotient * decimal_base));
+        *write = digit;
         ++write;
         magnitude = quotient;
     } while (magnitude != 0U);
     *write = '\0';
 
-    // The digits came out least significant first; reverse them in place.
+    // The digits came out least significant first; reverse them in place. The
+    // first swap takes the most significant digit from the register that
+    // computed it, and stores it last, so that a caller reading the text
+    // waits for that one store rather than for a store, a load and a store.
     char* left = first_digit;
     char* right = write - 1;
-    do {
+    const char least_significant = *left;
+    *right = least_significant;
+    *left = digit;
+    for (++left, --right; right >= left; ++left, --right) {
         const char swapped = *left;
         *left = *right;
         *right = swapped;
-        ++left;
-        --right;
-    } while (right >= left);
+    }
 
     return negative ? conversion_area : first_digit;
 }
