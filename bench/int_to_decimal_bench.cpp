@@ -10,23 +10,51 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#ifdef DECIMAL_BENCH_FMT
+#include <fmt/format.h>
+#endif
+#ifdef DECIMAL_BENCH_ABSL
+#include <absl/strings/str_cat.h>
+#endif
 
 #include <decimal/int_to_decimal.h>
 
+#include "to_chars_out_of_line.h"
+
 namespace {
 
-// A power of two, so that the index wraps with a mask; a few thousand values
+// A power of two, so that the index wraps with a mask; a few thousand inputs
 // fit the first-level cache with room to spare.
 constexpr std::size_t input_count = 4096;
 constexpr int most_digits = 10;
-constexpr int longest_text = most_digits + 1;
-constexpr std::int64_t decimal_base = 10;
+constexpr std::uint32_t decimal_base = 10;
 constexpr double negative_share = 0.5;
 
-using Inputs = std::vector<std::int32_t>;
+// Sign, ten digits and the terminator.
+constexpr std::size_t text_capacity = 12;
+using Text = std::array<char, text_capacity>;
+constexpr std::size_t longest_text = Text().size() - 1;
+
+// An input, and where the first and the last digit of its text sit. The
+// latency chain reads those two bytes because every converter writes them;
+// int_to_decimal never writes its sign.
+struct Input {
+    std::int32_t value;
+    std::uint8_t first_digit;
+    std::uint8_t last_digit;
+};
+using Inputs = std::vector<Input>;
+
+Input describe(std::int32_t value)
+{
+    Text text{};
+    const char* const end = std::to_chars(text.data(), text.data() + longest_text, value).ptr;
+    return {value, static_cast<std::uint8_t>(value < 0 ? 1 : 0),
+            static_cast<std::uint8_t>(end - text.data() - 1)};
+}
 
 // Values of exactly `digits` digits, half of them negative, from a fixed seed.
-Inputs values_with_digits(int digits)
+Inputs inputs_with_digits(int digits)
 {
     std::int64_t lowest = 1;
     for (int place = 1; place < digits; ++place) {
@@ -38,91 +66,209 @@ Inputs values_with_digits(int digits)
     std::uniform_int_distribution<std::int64_t> magnitude(digits == 1 ? 0 : lowest, highest);
     std::bernoulli_distribution negative(negative_share);
 
-    Inputs values(input_count);
-    std::generate(values.begin(), values.end(), [&] {
+    Inputs inputs(input_count);
+    std::generate(inputs.begin(), inputs.end(), [&] {
         const std::int64_t drawn = magnitude(generator);
-        return static_cast<std::int32_t>(negative(generator) ? -drawn : drawn);
+        return describe(static_cast<std::int32_t>(negative(generator) ? -drawn : drawn));
     });
-    return values;
+    return inputs;
 }
 
 // Values drawn uniformly from the whole signed 32-bit range, from a fixed seed.
-Inputs uniform_values()
+Inputs uniform_inputs()
 {
     std::mt19937 generator(0);
     std::uniform_int_distribution<std::int32_t> drawn(std::numeric_limits<std::int32_t>::min(),
                                                       std::numeric_limits<std::int32_t>::max());
-    Inputs values(input_count);
-    std::generate(values.begin(), values.end(), [&] { return drawn(generator); });
-    return values;
+    Inputs inputs(input_count);
+    std::generate(inputs.begin(), inputs.end(), [&] { return describe(drawn(generator)); });
+    return inputs;
 }
 
-struct IntToDecimal {
-    static void convert(std::int32_t value) { benchmark::DoNotOptimize(int_to_decimal(value)); }
-};
+// Hides a value from the optimiser and keeps it in a register. Under g++,
+// benchmark::DoNotOptimize on a variable stores and reloads it, which would
+// lengthen a dependent chain.
+template <typename Value> void opaque(Value& value)
+{
+    asm volatile("" : "+r"(value));
+}
 
-struct ToChars {
-    static void convert(std::int32_t value)
+// Each converter hands its text to `use` while the text is alive and returns
+// what `use` returns.
+struct IntToDecimal {
+    template <typename Use> static unsigned convert(std::int32_t value, Use use)
     {
-        std::array<char, longest_text + 1> text;
-        *std::to_chars(text.data(), text.data() + longest_text, value).ptr = '\0';
-        benchmark::DoNotOptimize(text);
+        return use(int_to_decimal(value));
     }
 };
 
-struct Snprintf {
-    static void convert(std::int32_t value)
+struct ToChars {
+    template <typename Use> static unsigned convert(std::int32_t value, Use use)
     {
-        std::array<char, longest_text + 1> text;
-        benchmark::DoNotOptimize(std::snprintf(text.data(), sizeof text, "%d", value));
-        benchmark::DoNotOptimize(text);
+        Text text;
+        *std::to_chars(text.data(), text.data() + longest_text, value).ptr = '\0';
+        return use(text.data());
+    }
+};
+
+struct ToCharsOutOfLine {
+    template <typename Use> static unsigned convert(std::int32_t value, Use use)
+    {
+        Text text;
+        to_chars_out_of_line(text.data(), value);
+        return use(text.data());
+    }
+};
+
+#ifdef DECIMAL_BENCH_FMT
+struct FormatInt {
+    template <typename Use> static unsigned convert(std::int32_t value, Use use)
+    {
+        const fmt::format_int text(value);
+        return use(text.c_str());
+    }
+};
+#endif
+
+#ifdef DECIMAL_BENCH_ABSL
+struct AlphaNum {
+    template <typename Use> static unsigned convert(std::int32_t value, Use use)
+    {
+        const absl::AlphaNum text(value);
+        return use(text.data());
+    }
+};
+#endif
+
+struct Snprintf {
+    template <typename Use> static unsigned convert(std::int32_t value, Use use)
+    {
+        Text text;
+        static_cast<void>(std::snprintf(text.data(), sizeof text, "%d", value));
+        return use(text.data());
     }
 };
 
 struct ToString {
-    static void convert(std::int32_t value)
+    template <typename Use> static unsigned convert(std::int32_t value, Use use)
     {
-        std::string text = std::to_string(value);
-        benchmark::DoNotOptimize(text);
+        const std::string text = std::to_string(value);
+        return use(text.data());
     }
 };
 
-// One conversion per iteration, so the reported time is the time per
-// conversion; the inputs were made before timing starts.
-template <typename Converter> void convert_each(benchmark::State& state, const Inputs& values)
+// Passes the pointer to an empty statement that may read any memory, so that
+// every store to the text is kept, and the pointer stays in a register.
+void observe(const char* text)
+{
+    asm volatile("" : : "r"(text) : "memory");
+}
+
+// Independent conversions, one per iteration, which the processor may
+// overlap: the cost of a conversion among many.
+template <typename Converter> void throughput(benchmark::State& state, const Inputs& inputs)
 {
     std::size_t next = 0;
     for (auto _ : state) {
-        Converter::convert(values[next]);
+        Converter::convert(inputs[next].value, [](const char* text) {
+            observe(text);
+            return 0U;
+        });
         next = (next + 1) & (input_count - 1);
     }
 }
 
-template <typename Converter>
-void register_converter(const std::string& name, const std::vector<Inputs>& digit_classes,
-                        const Inputs& mix)
+// Each input waits for the previous text: its first and last digit, and-ed
+// with a zero the compiler cannot see, are folded into the next input without
+// changing it. The cost of one call to a caller that waits for it.
+template <typename Converter> void latency(benchmark::State& state, const Inputs& inputs)
 {
-    for (std::size_t index = 0; index < digit_classes.size(); ++index) {
-        benchmark::RegisterBenchmark((name + "/digits:" + std::to_string(index + 1)).c_str(),
-                                     convert_each<Converter>, digit_classes[index]);
+    unsigned zero = 0;
+    opaque(zero);
+    std::size_t next = 0;
+    std::int32_t value = inputs[next].value;
+    for (auto _ : state) {
+        const Input& input = inputs[next];
+        const unsigned ends = Converter::convert(value, [&input](const char* text) {
+            observe(text);
+            return static_cast<unsigned>(static_cast<unsigned char>(text[input.first_digit]) ^
+                                         static_cast<unsigned char>(text[input.last_digit]));
+        });
+        next = (next + 1) & (input_count - 1);
+        value = inputs[next].value ^ static_cast<std::int32_t>(zero & ends);
     }
-    benchmark::RegisterBenchmark((name + "/mix").c_str(), convert_each<Converter>, mix);
+}
+
+// The floor of a method that divides by 10 once a digit: the multiply and
+// shift of that division, each waiting for the one before, and nothing else.
+// cppcheck-suppress constParameterCallback
+void divide_by_ten_chain(benchmark::State& state)
+{
+    std::uint32_t magnitude = std::numeric_limits<std::uint32_t>::max();
+    for (auto _ : state) {
+        opaque(magnitude);
+        magnitude /= decimal_base;
+    }
+    benchmark::DoNotOptimize(magnitude);
+}
+
+// A chain of dependent additions, one a cycle, measures the core clock, which
+// on a virtual machine can differ from the rate the kernel reports.
+void core_clock(benchmark::State& state)
+{
+    constexpr int additions = 256;
+    std::uint64_t count = 0;
+    for (auto _ : state) {
+        // Unrolled, so that no loop branch stands between the additions.
+#pragma GCC unroll 256
+        for (int addition = 0; addition < additions; ++addition) {
+            opaque(count);
+            ++count;
+        }
+    }
+    benchmark::DoNotOptimize(count);
+    state.SetItemsProcessed(state.iterations() * additions);
+}
+
+struct InputClass {
+    std::string name;
+    Inputs inputs;
+};
+
+template <typename Converter>
+void register_converter(const std::string& name, const std::vector<InputClass>& classes)
+{
+    for (const InputClass& input_class : classes) {
+        benchmark::RegisterBenchmark(("throughput/" + name + "/" + input_class.name).c_str(),
+                                     throughput<Converter>, input_class.inputs);
+        benchmark::RegisterBenchmark(("latency/" + name + "/" + input_class.name).c_str(),
+                                     latency<Converter>, input_class.inputs);
+    }
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    std::vector<Inputs> digit_classes;
+    std::vector<InputClass> classes;
     for (int digits = 1; digits <= most_digits; ++digits) {
-        digit_classes.push_back(values_with_digits(digits));
+        classes.push_back({"digits:" + std::to_string(digits), inputs_with_digits(digits)});
     }
-    const Inputs mix = uniform_values();
+    classes.push_back({"mix", uniform_inputs()});
 
-    register_converter<IntToDecimal>("int_to_decimal", digit_classes, mix);
-    register_converter<ToChars>("to_chars", digit_classes, mix);
-    register_converter<Snprintf>("snprintf", digit_classes, mix);
-    register_converter<ToString>("to_string", digit_classes, mix);
+    register_converter<IntToDecimal>("int_to_decimal", classes);
+    register_converter<ToChars>("to_chars", classes);
+    register_converter<ToCharsOutOfLine>("to_chars_out_of_line", classes);
+#ifdef DECIMAL_BENCH_FMT
+    register_converter<FormatInt>("fmt_format_int", classes);
+#endif
+#ifdef DECIMAL_BENCH_ABSL
+    register_converter<AlphaNum>("absl_alphanum", classes);
+#endif
+    register_converter<Snprintf>("snprintf", classes);
+    register_converter<ToString>("to_string", classes);
+    benchmark::RegisterBenchmark("floor/divide_by_10", divide_by_ten_chain);
+    benchmark::RegisterBenchmark("clock/add", core_clock);
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {

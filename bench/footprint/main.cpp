@@ -1,0 +1,51 @@
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#if defined(FOOTPRINT_INT_TO_DECIMAL)
+#include <decimal/int_to_decimal.h>
+#elif defined(FOOTPRINT_TO_CHARS)
+#include <charconv>
+#elif defined(FOOTPRINT_FMT_FORMAT_INT)
+#include <fmt/format.h>
+#elif defined(FOOTPRINT_ABSL_ALPHANUM)
+#include <absl/strings/str_cat.h>
+#elif defined(FOOTPRINT_TO_STRING)
+#include <string>
+#endif
+
+// Writes the text of its argument count. Built once with each converter and
+// once with none, statically, so that the difference in size between a
+// converter's program and the bare one is what that converter adds.
+int main(int argc, char** argv)
+{
+    const auto value = static_cast<std::int32_t>(argc);
+#if defined(FOOTPRINT_INT_TO_DECIMAL)
+    const char* const text = int_to_decimal(value);
+    const std::size_t size = std::strlen(text);
+#elif defined(FOOTPRINT_TO_CHARS)
+    char text[11];
+    const auto size =
+        static_cast<std::size_t>(std::to_chars(text, text + sizeof text, value).ptr - text);
+#elif defined(FOOTPRINT_FMT_FORMAT_INT)
+    const fmt::format_int formatted(value);
+    const char* const text = formatted.data();
+    const std::size_t size = formatted.size();
+#elif defined(FOOTPRINT_ABSL_ALPHANUM)
+    const absl::AlphaNum formatted(value);
+    const char* const text = formatted.data();
+    const std::size_t size = formatted.size();
+#elif defined(FOOTPRINT_SNPRINTF)
+    char text[12];
+    const auto size = static_cast<std::size_t>(std::snprintf(text, sizeof text, "%d", value));
+#elif defined(FOOTPRINT_TO_STRING)
+    const std::string formatted = std::to_string(value);
+    const char* const text = formatted.data();
+    const std::size_t size = formatted.size();
+#else
+    const char* const text = argv[value - 1];
+    const std::size_t size = std::strlen(text);
+#endif
+    static_cast<void>(argv);
+    return std::fwrite(text, 1, size, stdout) == size ? 0 : 1;
+}
