@@ -18,7 +18,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION devel)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The manuals go in compressed, as Debian's policy asks.
+# The data archive inside the .deb, compressed as dpkg-deb does by default.
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 
 include(CPack)

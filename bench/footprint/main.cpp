@@ -17,7 +17,7 @@
 // Writes the text of its argument count. Built once with each converter and
 // once with none, statically, so that the difference in size between a
 // converter's program and the bare one is what that converter adds.
-int main(int argc, char** argv)
+int main(int argc, [[maybe_unused]] char** argv)
 {
     const auto value = static_cast<std::int32_t>(argc);
 #if defined(FOOTPRINT_INT_TO_DECIMAL)
@@ -46,6 +46,5 @@ int main(int argc, char** argv)
     const char* const text = argv[value - 1];
     const std::size_t size = std::strlen(text);
 #endif
-    static_cast<void>(argv);
     return std::fwrite(text, 1, size, stdout) == size ? 0 : 1;
 }
