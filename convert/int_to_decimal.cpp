@@ -1,6 +1,7 @@
 #include <decimal/int_to_decimal.h>
 
 #include <cstddef>
+#include <cstdint>
 
 namespace {
 
@@ -26,27 +27,30 @@ const char* int_to_decimal(std::int32_t value)
         magnitude = 0U - magnitude;
     }
 
+    // Digits come out least significant first. Below 10 the magnitude is its
+    // own last digit, so that division is skipped: d digits cost d - 1
+    // divisions, and zero still gives "0".
     char* const first_digit = conversion_area + 1;
-    char* write = first_digit;
-    char digit = '0';
-    do {
+    char* last_digit = first_digit;
+    while (magnitude >= decimal_base) {
         const std::uint32_t quotient = magnitude / decimal_base;
-        digit = static_cast<char>('0' + (magnitude - quotient * decimal_base));
-        *write = digit;
-        ++write;
+        *last_digit = static_cast<char>('0' + (magnitude - quotient * decimal_base));
+        ++last_digit;
         magnitude = quotient;
-    } while (magnitude != 0U);
-    *write = '\0';
+    }
+    const auto most_significant = static_cast<char>('0' + magnitude);
+    *last_digit = most_significant;
+    last_digit[1] = '\0';
 
-    // The digits came out least significant first; reverse them in place. The
-    // first swap takes the most significant digit from the register that
-    // computed it, and stores it last, so that a caller reading the text
-    // waits for that one store rather than for a store, a load and a store.
+    // Reverse the digits in place. The first swap takes the most significant
+    // digit from the register that computed it, and stores it last, so that a
+    // caller reading the text waits for that one store rather than for a
+    // store, a load and a store.
     char* left = first_digit;
-    char* right = write - 1;
+    char* right = last_digit;
     const char least_significant = *left;
     *right = least_significant;
-    *left = digit;
+    *left = most_significant;
     for (++left, --right; right >= left; ++left, --right) {
         const char swapped = *left;
         *left = *right;
