@@ -1,7 +1,8 @@
-# Installs this build into a folder of its own and builds a small consumer
-# against it, through the CMake package and through pkg-config; moves the
-# installed tree and builds both again, to prove it relocatable; and adds the
-# source tree to a parent project as a subproject.
+# Installs this build into a folder of its own and builds a small consumer in
+# C and in C++ against it, through the CMake package and through pkg-config;
+# moves the installed tree, builds both again and runs the installed program
+# from it, to prove it relocatable; and adds the source tree to a parent
+# project as a subproject.
 set(stage "${CMAKE_CURRENT_BINARY_DIR}/stage")
 set(consumer_source "${CMAKE_CURRENT_SOURCE_DIR}/consumer")
 
@@ -9,11 +10,16 @@ set(consumer_source "${CMAKE_CURRENT_SOURCE_DIR}/consumer")
 string(TOUPPER "${CMAKE_BUILD_TYPE}" build_type)
 set(consumer_options
     "-DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE}"
-    "-DCMAKE_CXX_COMPILER=${CMAKE_CXX_COMPILER}"
-    "-DCMAKE_CXX_FLAGS=${CMAKE_CXX_FLAGS}"
-    "-DCMAKE_CXX_FLAGS_${build_type}=${CMAKE_CXX_FLAGS_${build_type}}"
     "-DCMAKE_EXE_LINKER_FLAGS=${CMAKE_EXE_LINKER_FLAGS}"
     "-DCMAKE_EXE_LINKER_FLAGS_${build_type}=${CMAKE_EXE_LINKER_FLAGS_${build_type}}")
+foreach(language IN ITEMS C CXX)
+    if(CMAKE_${language}_COMPILER)
+        list(APPEND consumer_options
+            "-DCMAKE_${language}_COMPILER=${CMAKE_${language}_COMPILER}"
+            "-DCMAKE_${language}_FLAGS=${CMAKE_${language}_FLAGS}"
+            "-DCMAKE_${language}_FLAGS_${build_type}=${CMAKE_${language}_FLAGS_${build_type}}")
+    endif()
+endforeach()
 if(CMAKE_TOOLCHAIN_FILE)
     list(APPEND consumer_options "-DCMAKE_TOOLCHAIN_FILE=${CMAKE_TOOLCHAIN_FILE}")
 endif()
@@ -38,18 +44,29 @@ add_test(NAME Install.ExportsOnlyTheRoutine
         "-DLIBRARY=${stage}/prefix/${CMAKE_INSTALL_LIBDIR}/$<TARGET_FILE_NAME:decimal_convert>"
         -P "${CMAKE_CURRENT_SOURCE_DIR}/exported-symbols.cmake")
 add_test(NAME Install.Move COMMAND "${CMAKE_COMMAND}" -E rename "${stage}/prefix" "${stage}/moved")
+# The moved program finds a shared library by its own RUNPATH alone.
+add_test(NAME Relocated.Program
+    COMMAND "${CMAKE_COMMAND}" -E env --unset=LD_LIBRARY_PATH "${CMAKE_COMMAND}"
+        "-DPROGRAM=${CMAKE_CROSSCOMPILING_EMULATOR};${stage}/moved/${CMAKE_INSTALL_BINDIR}/decimal"
+        -P "${CMAKE_CURRENT_SOURCE_DIR}/run-program.cmake")
+set_tests_properties(Relocated.Program PROPERTIES FIXTURES_REQUIRED relocated)
 set_tests_properties(Install.Clean PROPERTIES FIXTURES_SETUP stage_clean)
 set_tests_properties(Install.Tree PROPERTIES
     FIXTURES_SETUP installed FIXTURES_REQUIRED stage_clean)
 set_tests_properties(Install.ExportsOnlyTheRoutine PROPERTIES FIXTURES_REQUIRED installed)
 
-foreach(via IN ITEMS package pkg-config)
-    add_consumer_test(Consumer.${via} -DDECIMAL_VIA=${via} "-DCMAKE_PREFIX_PATH=${stage}/prefix")
-    add_consumer_test(Relocated.${via} -DDECIMAL_VIA=${via} "-DCMAKE_PREFIX_PATH=${stage}/moved")
-    set_tests_properties(Consumer.${via} PROPERTIES FIXTURES_REQUIRED installed)
-    set_tests_properties(Relocated.${via} PROPERTIES FIXTURES_REQUIRED relocated)
-    # The move takes the first tree away, so the first consumers go before it.
-    set_property(TEST Install.Move APPEND PROPERTY DEPENDS Consumer.${via})
+foreach(language IN ITEMS C CXX)
+    foreach(via IN ITEMS package pkg-config)
+        set(options -DDECIMAL_LANGUAGE=${language} -DDECIMAL_VIA=${via})
+        add_consumer_test(Consumer.${language}.${via} ${options}
+            "-DCMAKE_PREFIX_PATH=${stage}/prefix")
+        add_consumer_test(Relocated.${language}.${via} ${options}
+            "-DCMAKE_PREFIX_PATH=${stage}/moved")
+        set_tests_properties(Consumer.${language}.${via} PROPERTIES FIXTURES_REQUIRED installed)
+        set_tests_properties(Relocated.${language}.${via} PROPERTIES FIXTURES_REQUIRED relocated)
+        # The move takes the first tree away, so the first consumers go before it.
+        set_property(TEST Install.Move APPEND PROPERTY DEPENDS Consumer.${language}.${via})
+    endforeach()
 endforeach()
 set_property(TEST Install.Move APPEND PROPERTY DEPENDS Install.ExportsOnlyTheRoutine)
 set_tests_properties(Install.Move PROPERTIES

@@ -1,25 +1,25 @@
 #include <cstdint>
-#include <limits>
 #include <ostream>
 
 #include <gtest/gtest.h>
 
 #include <decimal/int_to_decimal.h>
 
-namespace {
+#include "conversion_cases.h"
 
-constexpr std::int32_t smallest = std::numeric_limits<std::int32_t>::min();
-constexpr std::int32_t largest = std::numeric_limits<std::int32_t>::max();
+namespace conversion_cases {
 
-struct Conversion {
-    std::int32_t value;
-    const char* text;
-};
-
+// Names a failing row by its value.
 std::ostream& operator<<(std::ostream& out, const Conversion& conversion)
 {
     return out << conversion.value;
 }
+
+}  // namespace conversion_cases
+
+namespace {
+
+using conversion_cases::Conversion;
 
 class IntToDecimal : public ::testing::TestWithParam<Conversion> {};
 
@@ -30,59 +30,24 @@ TEST_P(IntToDecimal, GivesWholeText)
 }
 
 INSTANTIATE_TEST_SUITE_P(ZeroAndOneDigit, IntToDecimal,
-                         ::testing::Values(Conversion{0, "0"}, Conversion{1, "1"},
-                                           Conversion{-1, "-1"}, Conversion{7, "7"},
-                                           Conversion{-7, "-7"}, Conversion{9, "9"},
-                                           Conversion{-9, "-9"}));
-
-// Where the digit count changes, and zeros that end or sit inside a number.
+                         ::testing::ValuesIn(conversion_cases::zero_and_one_digit));
 INSTANTIATE_TEST_SUITE_P(DigitCountChanges, IntToDecimal,
-                         ::testing::Values(Conversion{10, "10"}, Conversion{-10, "-10"},
-                                           Conversion{99, "99"}, Conversion{100, "100"},
-                                           Conversion{-100, "-100"}, Conversion{101, "101"},
-                                           Conversion{999999999, "999999999"},
-                                           Conversion{1000000000, "1000000000"},
-                                           Conversion{-1000000000, "-1000000000"},
-                                           Conversion{1020304050, "1020304050"}));
+                         ::testing::ValuesIn(conversion_cases::digit_count_changes));
+INSTANTIATE_TEST_SUITE_P(Limits, IntToDecimal, ::testing::ValuesIn(conversion_cases::limits));
 
-// The most negative value fills the area exactly: sign, ten digits, terminator.
-INSTANTIATE_TEST_SUITE_P(Limits, IntToDecimal,
-                         ::testing::Values(Conversion{largest, "2147483647"},
-                                           Conversion{smallest, "-2147483648"},
-                                           Conversion{smallest + 1, "-2147483647"},
-                                           Conversion{-345678910, "-345678910"}));
-
-TEST(IntToDecimalArea, NegativeTextStartsOneByteBeforeNonNegative)
+// Each case above runs in a process of its own; the area lives across calls,
+// so the sequences run in one test, in order.
+TEST(IntToDecimalArea, SequencesInOneProcess)
 {
-    const char* non_negative = int_to_decimal(5);
-    const char* negative = int_to_decimal(-7);
-    EXPECT_EQ(negative + 1, non_negative);
-    EXPECT_EQ(int_to_decimal(largest), non_negative);
-    EXPECT_EQ(int_to_decimal(smallest), negative);
-}
-
-TEST(IntToDecimalArea, ShortTextAfterLongEndsAtItsOwnTerminator)
-{
-    int_to_decimal(smallest);
-    EXPECT_STREQ(int_to_decimal(5), "5");
-    int_to_decimal(largest);
-    EXPECT_STREQ(int_to_decimal(-42), "-42");
-}
-
-TEST(IntToDecimalArea, NonNegativeAfterNegativeHasNoSign)
-{
-    int_to_decimal(-345678910);
-    EXPECT_STREQ(int_to_decimal(345678910), "345678910");
-    int_to_decimal(-7);
-    EXPECT_STREQ(int_to_decimal(0), "0");
-}
-
-TEST(IntToDecimalArea, KeptPointerShowsLatestDigits)
-{
-    const char* kept = int_to_decimal(-7);
-    const char* latest = int_to_decimal(5);
-    EXPECT_STREQ(kept, "-5");
-    EXPECT_STREQ(latest, "5");
+    for (const conversion_cases::Sequence& sequence : conversion_cases::sequences) {
+        SCOPED_TRACE(::testing::Message() << sequence.earlier << " then " << sequence.value);
+        const char* const kept = int_to_decimal(sequence.earlier);
+        const char* const produced = int_to_decimal(sequence.value);
+        EXPECT_STREQ(produced, sequence.text);
+        EXPECT_STREQ(kept, sequence.kept_shows);
+        EXPECT_EQ(produced - kept, conversion_cases::offset_of(sequence.value) -
+                                       conversion_cases::offset_of(sequence.earlier));
+    }
 }
 
 }  // namespace

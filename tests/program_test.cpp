@@ -1,15 +1,12 @@
 #include <fcntl.h>
-#include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <iterator>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -27,64 +24,53 @@ constexpr const char* printed_text = "-345678910";
 constexpr int printed_status = 10;
 // EOF returned from main, as the platform reports it.
 constexpr int failure_status = 255;
+// Death by SIGPIPE, as a shell reports it.
+constexpr int broken_pipe_status = 128 + SIGPIPE;
 
-// Where the program's standard output goes. A broken pipe has no reader left,
-// and a full pipe is non-blocking with no room, so the write fails at once.
-enum class Output { Pipe, RegularFile, DevFull, Closed, BrokenPipe, FullPipe };
+// Where the program's standard output goes. With no reader, a pipe's write
+// fails (or raises SIGPIPE); a full pipe is non-blocking with no room, so the
+// write fails at once.
+enum class Output { Pipe, File, Terminal, DevFull, Closed, PipeWithNoReader, FullPipe };
 
 struct Launch {
-    const char* name;
-    std::vector<std::string> arguments;
-    Output output;
-    const char* expected_output;
-    int expected_status;
+    const char* name = "";
+    Output output = Output::Pipe;
+    std::vector<std::string> arguments = {};
+    bool empty_environment = false;
+    // For a file: the largest file the program may write, with SIGXFSZ
+    // ignored, so that a write past it fails instead of ending the program.
+    std::optional<rlim_t> file_size_limit = std::nullopt;
+    bool ignore_broken_pipe_signal = false;
 };
 
-std::ostream& operator<<(std::ostream& out, const Launch& launch)
-{
-    return out << launch.name;
-}
-
 struct Outcome {
-    std::string output;
+    // What reached the output, where it can be read back.
+    std::optional<std::string> output;
     std::string errors;
     int status;
 };
 
 class Descriptor {
 public:
-    explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
+    explicit Descriptor(int descriptor = -1) : descriptor_(descriptor) {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor()
+    ~Descriptor() { reset(); }
+    [[nodiscard]] int get() const { return descriptor_; }
+    void reset(int descriptor = -1)
     {
         if (descriptor_ >= 0) {
             ::close(descriptor_);
         }
-    }
-    [[nodiscard]] int get() const { return descriptor_; }
-    void reset()
-    {
-        ::close(descriptor_);
-        descriptor_ = -1;
+        descriptor_ = descriptor;
     }
 
 private:
     int descriptor_;
 };
 
-class FileActions {
-public:
-    FileActions() { ::posix_spawn_file_actions_init(&actions_); }
-    FileActions(const FileActions&) = delete;
-    FileActions& operator=(const FileActions&) = delete;
-    ~FileActions() { ::posix_spawn_file_actions_destroy(&actions_); }
-    posix_spawn_file_actions_t* get() { return &actions_; }
-
-private:
-    posix_spawn_file_actions_t actions_{};
-};
-
+// Reads until end of file, or until a terminator's master reports that no
+// one holds the terminal open any more (EIO).
 std::string read_all(int descriptor)
 {
     std::string text;
@@ -99,126 +85,150 @@ std::string read_all(int descriptor)
     }
 }
 
-// Ignores SIGPIPE while it lives. A child inherits the disposition, so its
-// write to a pipe with no reader fails with EPIPE instead of ending it.
-class BrokenPipeSignalIgnored {
-public:
-    BrokenPipeSignalIgnored()
-    {
-        struct sigaction ignore {};
-        ignore.sa_handler = SIG_IGN;
-        ::sigaction(SIGPIPE, &ignore, &saved_);
-    }
-    BrokenPipeSignalIgnored(const BrokenPipeSignalIgnored&) = delete;
-    BrokenPipeSignalIgnored& operator=(const BrokenPipeSignalIgnored&) = delete;
-    ~BrokenPipeSignalIgnored() { ::sigaction(SIGPIPE, &saved_, nullptr); }
+void make_pipe(Descriptor& read_end, Descriptor& write_end, int flags)
+{
+    int ends[2] = {-1, -1};
+    ASSERT_EQ(::pipe2(ends, O_CLOEXEC | flags), 0) << std::strerror(errno);
+    read_end.reset(ends[0]);
+    write_end.reset(ends[1]);
+}
 
-private:
-    struct sigaction saved_ {};
-};
-
-// Writes to a non-blocking descriptor until it has no room; returns the count.
-std::size_t fill(int descriptor)
+// Writes to a non-blocking descriptor until it has no room.
+void fill(int descriptor)
 {
     const std::string chunk(4096, 'x');
-    std::size_t written = 0;
-    for (;;) {
-        const ssize_t count = ::write(descriptor, chunk.data(), chunk.size());
-        if (count > 0) {
-            written += static_cast<std::size_t>(count);
-        } else if (errno != EINTR) {
-            EXPECT_EQ(errno, EAGAIN);
-            return written;
+    while (::write(descriptor, chunk.data(), chunk.size()) > 0 || errno == EINTR) {
+    }
+    EXPECT_EQ(errno, EAGAIN);
+}
+
+// A pseudo-terminal: the master to read back from, and the terminal itself.
+bool open_terminal(Descriptor& master, Descriptor& terminal)
+{
+    master.reset(::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC));
+    if (master.get() < 0 || ::grantpt(master.get()) != 0 || ::unlockpt(master.get()) != 0) {
+        return false;
+    }
+    const char* const name = ::ptsname(master.get());
+    terminal.reset(name == nullptr ? -1 : ::open(name, O_WRONLY | O_NOCTTY | O_CLOEXEC));
+    return terminal.get() >= 0;
+}
+
+bool terminal_available()
+{
+    Descriptor master;
+    Descriptor terminal;
+    return open_terminal(master, terminal);
+}
+
+// In the child: what the launch asks of the process, then the program. Only
+// async-signal-safe calls; a failure is reported on standard error.
+[[noreturn]] void start_program(const Launch& launch, int output, int errors,
+                                std::vector<char*>& argv)
+{
+    auto fail = [](const char* step) {
+        const char* const reason = std::strerror(errno);
+        [[maybe_unused]] const ssize_t step_written =
+            ::write(STDERR_FILENO, step, std::strlen(step));
+        [[maybe_unused]] const ssize_t reason_written =
+            ::write(STDERR_FILENO, reason, std::strlen(reason));
+        ::_exit(127);
+    };
+    if (::dup2(errors, STDERR_FILENO) < 0) {
+        ::_exit(127);
+    }
+    if (launch.output == Output::Closed) {
+        ::close(STDOUT_FILENO);
+    } else if (::dup2(output, STDOUT_FILENO) < 0) {
+        fail("dup2: ");
+    }
+    ::signal(SIGPIPE, launch.ignore_broken_pipe_signal ? SIG_IGN : SIG_DFL);
+    if (launch.file_size_limit) {
+        const rlimit limit{*launch.file_size_limit, *launch.file_size_limit};
+        ::signal(SIGXFSZ, SIG_IGN);
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+            fail("setrlimit: ");
         }
     }
+    char* no_environment[] = {nullptr};
+    ::execve(argv[0], argv.data(), launch.empty_environment ? no_environment : environ);
+    fail("execve: ");
+    ::_exit(127);
 }
 
-bool writes_to_pipe(Output output)
-{
-    return output == Output::Pipe || output == Output::BrokenPipe || output == Output::FullPipe;
-}
-
-// Starts the program with the given arguments and standard output, waits for
-// it, and returns what reached that output and its standard error, and the
+// Starts the program as the launch says, waits for it, and returns what
+// reached its output where that can be read, its standard error, and its
 // exit status: 128 plus the signal number when a signal ended it, as a shell
 // reports it.
 Outcome run_program(const Launch& launch)
 {
+    Outcome outcome{std::nullopt, "", -1};
     if (program_command.empty()) {
         ADD_FAILURE() << "no command to start the program: give it after the test's arguments";
-        return {"", "", -1};
+        return outcome;
     }
     std::vector<std::string> words = program_command;
     words.insert(words.end(), launch.arguments.begin(), launch.arguments.end());
     std::vector<char*> argv;
-    argv.reserve(words.size() + 1);
-    std::transform(words.begin(), words.end(), std::back_inserter(argv),
-                   [](std::string& word) { return word.data(); });
+    for (std::string& word : words) {
+        argv.push_back(word.data());
+    }
     argv.push_back(nullptr);
 
-    FileActions actions;
-    int output_ends[2] = {-1, -1};
-    if (writes_to_pipe(launch.output)) {
-        const int flags = O_CLOEXEC | (launch.output == Output::FullPipe ? O_NONBLOCK : 0);
-        EXPECT_EQ(::pipe2(output_ends, flags), 0);
-    }
-    Descriptor output_read(output_ends[0]);
-    Descriptor output_write(output_ends[1]);
-    const std::size_t filler = launch.output == Output::FullPipe ? fill(output_write.get()) : 0;
-    if (launch.output == Output::BrokenPipe) {
-        output_read.reset();
-    }
-
-    int error_ends[2] = {-1, -1};
-    EXPECT_EQ(::pipe2(error_ends, O_CLOEXEC), 0);
-    Descriptor error_read(error_ends[0]);
-    Descriptor error_write(error_ends[1]);
-    ::posix_spawn_file_actions_adddup2(actions.get(), error_write.get(), STDERR_FILENO);
-
-    std::string file_path =
-        (std::filesystem::temp_directory_path() / "decimal-output-XXXXXX").string();
-    Descriptor file(launch.output == Output::RegularFile ? ::mkstemp(file_path.data()) : -1);
-
+    // `readable` is where the output is read back; `output` is what the child
+    // gets as its standard output.
+    Descriptor readable;
+    Descriptor output;
     switch (launch.output) {
     case Output::Pipe:
-    case Output::BrokenPipe:
-    case Output::FullPipe:
-        ::posix_spawn_file_actions_adddup2(actions.get(), output_write.get(), STDOUT_FILENO);
+    case Output::PipeWithNoReader:
+        make_pipe(readable, output, 0);
         break;
-    case Output::RegularFile:
-        EXPECT_GE(file.get(), 0);
-        ::unlink(file_path.c_str());
-        ::posix_spawn_file_actions_adddup2(actions.get(), file.get(), STDOUT_FILENO);
+    case Output::FullPipe:
+        make_pipe(readable, output, O_NONBLOCK);
+        fill(output.get());
+        break;
+    case Output::File: {
+        std::string path = ::testing::TempDir() + "decimal-output-XXXXXX";
+        readable.reset(::mkostemp(path.data(), O_CLOEXEC));
+        ::unlink(path.c_str());
+        output.reset(::dup(readable.get()));
+        break;
+    }
+    case Output::Terminal:
+        if (!open_terminal(readable, output)) {
+            ADD_FAILURE() << "no pseudo-terminal: " << std::strerror(errno);
+            return outcome;
+        }
         break;
     case Output::DevFull:
-        ::posix_spawn_file_actions_addopen(actions.get(), STDOUT_FILENO, "/dev/full", O_WRONLY, 0);
+        output.reset(::open("/dev/full", O_WRONLY | O_CLOEXEC));
         break;
     case Output::Closed:
-        ::posix_spawn_file_actions_addclose(actions.get(), STDOUT_FILENO);
         break;
     }
+    if (launch.output != Output::Closed && output.get() < 0) {
+        ADD_FAILURE() << "could not open the output: " << std::strerror(errno);
+        return outcome;
+    }
+    if (launch.output == Output::PipeWithNoReader) {
+        readable.reset();
+    }
+    Descriptor errors_read;
+    Descriptor errors_write;
+    make_pipe(errors_read, errors_write, 0);
 
-    pid_t child = 0;
-    int spawn_error = 0;
-    {
-        std::optional<BrokenPipeSignalIgnored> ignored;
-        if (launch.output == Output::BrokenPipe) {
-            ignored.emplace();
-        }
-        spawn_error = ::posix_spawnp(&child, argv[0], actions.get(), nullptr, argv.data(), environ);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        start_program(launch, output.get(), errors_write.get(), argv);
     }
-    if (spawn_error != 0) {
-        ADD_FAILURE() << "could not start " << words[0] << ": " << std::strerror(spawn_error);
-        return {"", "", -1};
+    if (child < 0) {
+        ADD_FAILURE() << "fork: " << std::strerror(errno);
+        return outcome;
     }
-
-    Outcome outcome{"", "", -1};
-    output_write.reset();
-    error_write.reset();
-    if (launch.output == Output::Pipe) {
-        outcome.output = read_all(output_read.get());
-    }
-    outcome.errors = read_all(error_read.get());
+    output.reset();
+    errors_write.reset();
+    outcome.errors = read_all(errors_read.get());
     int wait_status = 0;
     EXPECT_EQ(::waitpid(child, &wait_status, 0), child);
     if (WIFEXITED(wait_status)) {
@@ -226,48 +236,119 @@ Outcome run_program(const Launch& launch)
     } else if (WIFSIGNALED(wait_status)) {
         outcome.status = 128 + WTERMSIG(wait_status);
     }
-    if (launch.output == Output::RegularFile) {
-        ::lseek(file.get(), 0, SEEK_SET);
-        outcome.output = read_all(file.get());
-    }
-    if (launch.output == Output::FullPipe) {
-        outcome.output = read_all(output_read.get()).substr(filler);
+
+    switch (launch.output) {
+    case Output::Pipe:
+    case Output::Terminal:
+        outcome.output = read_all(readable.get());
+        break;
+    case Output::File:
+        ::lseek(readable.get(), 0, SEEK_SET);
+        outcome.output = read_all(readable.get());
+        break;
+    default:
+        break;
     }
     return outcome;
 }
 
-class Program : public ::testing::TestWithParam<Launch> {};
-
-TEST_P(Program, WritesTextAndExitsWithStatus)
+std::ostream& operator<<(std::ostream& out, const Launch& launch)
 {
-    const Launch& launch = GetParam();
-    const Outcome outcome = run_program(launch);
-    EXPECT_EQ(outcome.output, launch.expected_output);
-    EXPECT_EQ(outcome.status, launch.expected_status);
+    return out << launch.name;
+}
+
+std::string launch_name(const ::testing::TestParamInfo<Launch>& row)
+{
+    return row.param.name;
+}
+
+// Arguments are ignored, including ones that look like options or formats.
+const std::vector<std::string> many_arguments = {"",   "-h",       "--help", "--version", "-",
+                                                 "--", "%s%n%d%%", " ",      "-345678910"};
+
+Launch into_file_of_at_most(const char* name, rlim_t bytes)
+{
+    return {.name = name, .output = Output::File, .file_size_limit = bytes};
+}
+
+// Launches whose output takes the text: all of it arrives, with status 10.
+class Writable : public ::testing::TestWithParam<Launch> {};
+
+TEST_P(Writable, WritesTextAndExitsWithTen)
+{
+    if (GetParam().output == Output::Terminal && !terminal_available()) {
+        GTEST_SKIP() << "no pseudo-terminal here";
+    }
+    const Outcome outcome = run_program(GetParam());
+    EXPECT_EQ(outcome.output, printed_text);
+    EXPECT_EQ(outcome.status, printed_status);
     // The program has no messages: anything here came from a failed start.
     EXPECT_EQ(outcome.errors, "");
 }
 
-// Arguments are ignored, including ones that look like options or formats.
-std::vector<std::string> many_arguments()
+INSTANTIATE_TEST_SUITE_P(
+    Launches, Writable,
+    ::testing::Values(
+        Launch{.name = "IntoPipe", .output = Output::Pipe},
+        Launch{.name = "IntoFile", .output = Output::File},
+        Launch{.name = "IntoTerminal", .output = Output::Terminal},
+        Launch{
+            .name = "ManyArgumentsIntoPipe", .output = Output::Pipe, .arguments = many_arguments},
+        Launch{
+            .name = "ManyArgumentsIntoFile", .output = Output::File, .arguments = many_arguments},
+        Launch{.name = "EmptyEnvironment", .output = Output::Pipe, .empty_environment = true},
+        into_file_of_at_most("FileSizeLimitOfTen", 10)),
+    launch_name);
+
+// Launches whose output cannot take the whole text: status 255 and no message,
+// or death by SIGPIPE where that signal is left at its default.
+struct Failure {
+    Launch launch;
+    // What reached the output, where it can be read back.
+    std::optional<std::string> left_behind;
+    int status;
+};
+
+std::ostream& operator<<(std::ostream& out, const Failure& failure)
 {
-    return {"", "-h", "--help", "--version", "-", "--", "%s%n%d%%", " ", "-345678910"};
+    return out << failure.launch;
+}
+
+class Unwritable : public ::testing::TestWithParam<Failure> {};
+
+TEST_P(Unwritable, FailsWithStatusAndNoMessage)
+{
+    const Failure& failure = GetParam();
+    const Outcome outcome = run_program(failure.launch);
+    EXPECT_EQ(outcome.output, failure.left_behind);
+    EXPECT_EQ(outcome.status, failure.status);
+    EXPECT_EQ(outcome.errors, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Launches, Program,
+    Launches, Unwritable,
     ::testing::Values(
-        Launch{"NoArgumentsIntoPipe", {}, Output::Pipe, printed_text, printed_status},
-        Launch{"ManyArgumentsIntoPipe", many_arguments(), Output::Pipe, printed_text,
-               printed_status},
-        Launch{"NoArgumentsIntoFile", {}, Output::RegularFile, printed_text, printed_status},
-        Launch{"ManyArgumentsIntoFile", many_arguments(), Output::RegularFile, printed_text,
-               printed_status},
-        Launch{"IntoFullDevice", {}, Output::DevFull, "", failure_status},
-        Launch{"IntoClosedOutput", {}, Output::Closed, "", failure_status},
-        Launch{"IntoPipeWithNoReader", {}, Output::BrokenPipe, "", failure_status},
-        Launch{"IntoFullNonBlockingPipe", {}, Output::FullPipe, "", failure_status}),
-    [](const ::testing::TestParamInfo<Launch>& row) { return std::string(row.param.name); });
+        Failure{
+            {.name = "IntoFullDevice", .output = Output::DevFull}, std::nullopt, failure_status},
+        Failure{
+            {.name = "IntoClosedOutput", .output = Output::Closed}, std::nullopt, failure_status},
+        Failure{{.name = "IntoPipeWithNoReader",
+                 .output = Output::PipeWithNoReader,
+                 .ignore_broken_pipe_signal = true},
+                std::nullopt,
+                failure_status},
+        Failure{{.name = "IntoPipeWithNoReaderSignalAtDefault", .output = Output::PipeWithNoReader},
+                std::nullopt,
+                broken_pipe_status},
+        Failure{{.name = "IntoFullNonBlockingPipe", .output = Output::FullPipe},
+                std::nullopt,
+                failure_status},
+        Failure{into_file_of_at_most("FileSizeLimitOfZero", 0), "", failure_status},
+        Failure{into_file_of_at_most("FileSizeLimitOfFive", 5), "-3456", failure_status},
+        Failure{into_file_of_at_most("FileSizeLimitOfNine", 9), "-34567891", failure_status}),
+    [](const ::testing::TestParamInfo<Failure>& row) {
+        return std::string(row.param.launch.name);
+    });
 
 }  // namespace
 

@@ -1,0 +1,18 @@
+# Runs PROGRAM (a list: the emulator's command, if any, then the program and
+# its arguments) with its standard output into a pipe, or into a file when
+# INTO_FILE is set, and fails unless the output is exactly -345678910 and the
+# exit status 10. For places where the process test cannot run.
+set(expected_text "-345678910")
+set(expected_status 10)
+if(INTO_FILE)
+    set(output_file "${CMAKE_CURRENT_BINARY_DIR}/program-output-${INTO_FILE}")
+    execute_process(COMMAND ${PROGRAM} OUTPUT_FILE "${output_file}" RESULT_VARIABLE status)
+    file(READ "${output_file}" output)
+    file(REMOVE "${output_file}")
+else()
+    execute_process(COMMAND ${PROGRAM} OUTPUT_VARIABLE output RESULT_VARIABLE status)
+endif()
+if(NOT output STREQUAL expected_text OR NOT status STREQUAL expected_status)
+    message(FATAL_ERROR "expected \"${expected_text}\" and status ${expected_status}; "
+        "${PROGRAM} wrote \"${output}\" and ended with ${status}")
+endif()
