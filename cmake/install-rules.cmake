@@ -2,9 +2,7 @@ include(CMakePackageConfigHelpers)
 
 set(decimal_package_dir "${CMAKE_INSTALL_LIBDIR}/cmake/decimal")
 
-install(TARGETS decimal_convert EXPORT decimalTargets)
-install(DIRECTORY convert/include/ DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}")
-
+install(TARGETS decimal_convert EXPORT decimalTargets FILE_SET HEADERS)
 install(EXPORT decimalTargets NAMESPACE decimal::
     DESTINATION "${decimal_package_dir}")
 configure_package_config_file(cmake/decimalConfig.cmake.in decimalConfig.cmake
@@ -15,17 +13,23 @@ install(FILES
     "${PROJECT_BINARY_DIR}/decimalConfigVersion.cmake"
     DESTINATION "${decimal_package_dir}")
 
-# The module finds its prefix from its own folder, so the tree can be moved.
-file(RELATIVE_PATH decimal_pc_to_prefix "/${CMAKE_INSTALL_LIBDIR}/pkgconfig" "/")
-string(REGEX REPLACE "/$" "" decimal_pc_to_prefix "${decimal_pc_to_prefix}")
+# Under /usr the module names the system's own folders, which pkg-config
+# leaves out of its flags; anywhere else it finds its prefix from its own
+# folder, so that the tree can be moved.
+if(CMAKE_INSTALL_PREFIX STREQUAL "/usr")
+    set(decimal_pc_prefix "/usr")
+else()
+    file(RELATIVE_PATH decimal_pc_prefix "/${CMAKE_INSTALL_LIBDIR}/pkgconfig" "/")
+    string(REGEX REPLACE "/$" "" decimal_pc_prefix "\${pcfiledir}/${decimal_pc_prefix}")
+endif()
 configure_file(cmake/decimal.pc.in decimal.pc @ONLY)
 install(FILES "${PROJECT_BINARY_DIR}/decimal.pc"
     DESTINATION "${CMAKE_INSTALL_LIBDIR}/pkgconfig")
 
-# Manual pages and the changelog go in compressed where gzip is found, with no
-# name or time in the header, so that the packages are reproducible.
+# Manual pages go in compressed where gzip is found, with no name or time in
+# the header, so that the packages are reproducible.
 find_program(DECIMAL_GZIP gzip)
-function(decimal_install_compressed source destination)
+function(decimal_install_manual source section)
     get_filename_component(name "${source}" NAME)
     set(installed "${PROJECT_SOURCE_DIR}/${source}")
     if(DECIMAL_GZIP)
@@ -36,14 +40,12 @@ function(decimal_install_compressed source destination)
         set_property(DIRECTORY "${PROJECT_SOURCE_DIR}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
             "${source}")
     endif()
-    install(FILES "${installed}" DESTINATION "${destination}")
+    install(FILES "${installed}" DESTINATION "${CMAKE_INSTALL_MANDIR}/man${section}")
 endfunction()
 
-decimal_install_compressed(convert/int_to_decimal.3 "${CMAKE_INSTALL_MANDIR}/man3")
+decimal_install_manual(convert/int_to_decimal.3 3)
 
 if(TARGET decimal_app)
     install(TARGETS decimal_app)
-    decimal_install_compressed(app/decimal.1 "${CMAKE_INSTALL_MANDIR}/man1")
-    install(FILES LICENSE DESTINATION "${CMAKE_INSTALL_DOCDIR}" RENAME copyright)
-    decimal_install_compressed(cmake/debian/changelog "${CMAKE_INSTALL_DOCDIR}")
+    decimal_install_manual(app/decimal.1 1)
 endif()
