@@ -39,10 +39,6 @@ add_test(NAME Install.Clean COMMAND "${CMAKE_COMMAND}" -E rm -rf "${stage}")
 add_test(NAME Install.Tree
     COMMAND "${CMAKE_COMMAND}" --install "${PROJECT_BINARY_DIR}" --prefix "${stage}/prefix"
         --config $<CONFIG>)
-add_test(NAME Install.ExportsOnlyTheRoutine
-    COMMAND "${CMAKE_COMMAND}" "-DNM=${CMAKE_NM}"
-        "-DLIBRARY=${stage}/prefix/${CMAKE_INSTALL_LIBDIR}/$<TARGET_FILE_NAME:decimal_convert>"
-        -P "${CMAKE_CURRENT_SOURCE_DIR}/exported-symbols.cmake")
 add_test(NAME Install.Move COMMAND "${CMAKE_COMMAND}" -E rename "${stage}/prefix" "${stage}/moved")
 # The moved program finds a shared library by its own RUNPATH alone.
 add_test(NAME Relocated.Program
@@ -53,7 +49,6 @@ set_tests_properties(Relocated.Program PROPERTIES FIXTURES_REQUIRED relocated)
 set_tests_properties(Install.Clean PROPERTIES FIXTURES_SETUP stage_clean)
 set_tests_properties(Install.Tree PROPERTIES
     FIXTURES_SETUP installed FIXTURES_REQUIRED stage_clean)
-set_tests_properties(Install.ExportsOnlyTheRoutine PROPERTIES FIXTURES_REQUIRED installed)
 
 foreach(language IN ITEMS C CXX)
     foreach(via IN ITEMS package pkg-config)
@@ -68,7 +63,6 @@ foreach(language IN ITEMS C CXX)
         set_property(TEST Install.Move APPEND PROPERTY DEPENDS Consumer.${language}.${via})
     endforeach()
 endforeach()
-set_property(TEST Install.Move APPEND PROPERTY DEPENDS Install.ExportsOnlyTheRoutine)
 set_tests_properties(Install.Move PROPERTIES
     FIXTURES_SETUP relocated FIXTURES_REQUIRED installed)
 

@@ -1,0 +1,30 @@
+# Fails unless LIBRARY defines exactly one global symbol, int_to_decimal (the
+# area and everything else stay the routine's own), and, when it is an
+# archive, needs nothing from outside but libgcc's division helpers (and the
+# table of contents that the linker makes on POWER), so that a C program or
+# a firmware image links it with no C++ runtime or C library.
+# A shared library is read through its dynamic table, which is what a
+# program links against.
+function(list_symbols variable)
+    execute_process(COMMAND "${NM}" ${ARGN} --format=just-symbols "${LIBRARY}"
+        OUTPUT_VARIABLE listing COMMAND_ERROR_IS_FATAL ANY)
+    # An archive's listing names each member, with a colon, before its symbols.
+    string(REGEX REPLACE "[^\n]*:\n" "" listing "${listing}")
+    string(STRIP "${listing}" listing)
+    set(${variable} "${listing}" PARENT_SCOPE)
+endfunction()
+
+if(LIBRARY MATCHES "\\.so")
+    list_symbols(defined --dynamic --extern-only --defined-only)
+else()
+    list_symbols(defined --extern-only --defined-only)
+    list_symbols(needed --undefined-only)
+    string(REPLACE "\n" ";" unexpected "${needed}")
+    list(FILTER unexpected EXCLUDE REGEX "^(__aeabi_uidiv(mod)?|\\.TOC\\.)$")
+    if(unexpected)
+        message(FATAL_ERROR "${LIBRARY} needs more than libgcc's division:\n${needed}")
+    endif()
+endif()
+if(NOT defined STREQUAL "int_to_decimal")
+    message(FATAL_ERROR "${LIBRARY} should define int_to_decimal alone; it defines:\n${defined}")
+endif()
