@@ -3,10 +3,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -142,10 +144,10 @@ bool terminal_available()
     } else if (::dup2(output, STDOUT_FILENO) < 0) {
         fail("dup2: ");
     }
-    ::signal(SIGPIPE, launch.ignore_broken_pipe_signal ? SIG_IGN : SIG_DFL);
+    static_cast<void>(::signal(SIGPIPE, launch.ignore_broken_pipe_signal ? SIG_IGN : SIG_DFL));
     if (launch.file_size_limit) {
         const rlimit limit{*launch.file_size_limit, *launch.file_size_limit};
-        ::signal(SIGXFSZ, SIG_IGN);
+        static_cast<void>(::signal(SIGXFSZ, SIG_IGN));
         if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) {
             fail("setrlimit: ");
         }
@@ -170,9 +172,9 @@ Outcome run_program(const Launch& launch)
     std::vector<std::string> words = program_command;
     words.insert(words.end(), launch.arguments.begin(), launch.arguments.end());
     std::vector<char*> argv;
-    for (std::string& word : words) {
-        argv.push_back(word.data());
-    }
+    argv.reserve(words.size() + 1);
+    std::transform(words.begin(), words.end(), std::back_inserter(argv),
+                   [](std::string& word) { return word.data(); });
     argv.push_back(nullptr);
 
     // `readable` is where the output is read back; `output` is what the child
@@ -263,8 +265,10 @@ std::string launch_name(const ::testing::TestParamInfo<Launch>& row)
 }
 
 // Arguments are ignored, including ones that look like options or formats.
-const std::vector<std::string> many_arguments = {"",   "-h",       "--help", "--version", "-",
-                                                 "--", "%s%n%d%%", " ",      "-345678910"};
+std::vector<std::string> many_arguments()
+{
+    return {"", "-h", "--help", "--version", "-", "--", "%s%n%d%%", " ", "-345678910"};
+}
 
 Launch into_file_of_at_most(const char* name, rlim_t bytes)
 {
@@ -293,9 +297,9 @@ INSTANTIATE_TEST_SUITE_P(
         Launch{.name = "IntoFile", .output = Output::File},
         Launch{.name = "IntoTerminal", .output = Output::Terminal},
         Launch{
-            .name = "ManyArgumentsIntoPipe", .output = Output::Pipe, .arguments = many_arguments},
+            .name = "ManyArgumentsIntoPipe", .output = Output::Pipe, .arguments = many_arguments()},
         Launch{
-            .name = "ManyArgumentsIntoFile", .output = Output::File, .arguments = many_arguments},
+            .name = "ManyArgumentsIntoFile", .output = Output::File, .arguments = many_arguments()},
         Launch{.name = "EmptyEnvironment", .output = Output::Pipe, .empty_environment = true},
         into_file_of_at_most("FileSizeLimitOfTen", 10)),
     launch_name);
