@@ -1,8 +1,9 @@
 # Fails unless LIBRARY defines exactly one global symbol, int_to_decimal (the
 # area and everything else stay the routine's own), and, when it is an
 # archive, needs nothing from outside but libgcc's division helpers (and the
-# table of contents that the linker makes on POWER), so that a C program or
-# a firmware image links it with no C++ runtime or C library.
+# table of contents that the linker makes on POWER, and the sanitizers'
+# runtime in an instrumented build), so that a C program or a firmware image
+# links it with no C++ runtime or C library.
 # A shared library is read through its dynamic table, which is what a
 # program links against.
 function(list_symbols variable)
@@ -20,7 +21,7 @@ else()
     list_symbols(defined --extern-only --defined-only)
     list_symbols(needed --undefined-only)
     string(REPLACE "\n" ";" unexpected "${needed}")
-    list(FILTER unexpected EXCLUDE REGEX "^(__aeabi_uidiv(mod)?|\\.TOC\\.)$")
+    list(FILTER unexpected EXCLUDE REGEX "^(__aeabi_uidiv(mod)?|\\.TOC\\.|__(a|ub)san_.*)$")
     if(unexpected)
         message(FATAL_ERROR "${LIBRARY} needs more than libgcc's division:\n${needed}")
     endif()
