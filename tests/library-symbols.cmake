@@ -1,9 +1,9 @@
 # Fails unless LIBRARY defines exactly one global symbol, int_to_decimal (the
 # area and everything else stay the routine's own), and, when it is an
 # archive, needs nothing from outside but libgcc's division helpers (and the
-# table of contents that the linker makes on POWER, and the sanitizers'
-# runtime in an instrumented build), so that a C program or a firmware image
-# links it with no C++ runtime or C library.
+# tables that the linker makes for position-independent code on 32-bit x86
+# and POWER, and the sanitizers' runtime in an instrumented build), so that a
+# C program or a firmware image links it with no C++ runtime or C library.
 # A shared library is read through its dynamic table, which is what a
 # program links against.
 function(list_symbols variable)
@@ -21,11 +21,14 @@ else()
     list_symbols(defined --extern-only --defined-only)
     list_symbols(needed --undefined-only)
     string(REPLACE "\n" ";" unexpected "${needed}")
-    list(FILTER unexpected EXCLUDE REGEX "^(__aeabi_uidiv(mod)?|\\.TOC\\.|__(a|ub)san_.*)$")
+    list(FILTER unexpected EXCLUDE REGEX "^(__aeabi_uidiv(mod)?|_GLOBAL_OFFSET_TABLE_|\\.TOC\\.|__(a|ub)san_.*)$")
     if(unexpected)
         message(FATAL_ERROR "${LIBRARY} needs more than libgcc's division:\n${needed}")
     endif()
 endif()
+# 32-bit x86 code reads the program counter through a hidden helper that
+# every object defines, weakly, and the linker merges.
+string(REGEX REPLACE "__x86\\.get_pc_thunk\\.[a-z]+\n*" "" defined "${defined}")
 if(NOT defined STREQUAL "int_to_decimal")
     message(FATAL_ERROR "${LIBRARY} should define int_to_decimal alone; it defines:\n${defined}")
 endif()
