@@ -129,4 +129,15 @@ inline bool sampled_values_match(Mismatch& mismatch)
     return matches_standard_library(smallest, largest, stride, mismatch);
 }
 
+// The whole range in shards, so that separate processes can share it: the
+// routine's one area rules out threads.
+constexpr int shard_count = 32;
+constexpr std::int64_t shard_size = (std::int64_t{largest} - smallest + 1) / shard_count;
+
+inline bool shard_matches(int shard, Mismatch& mismatch)
+{
+    const std::int64_t first = smallest + shard * shard_size;
+    return matches_standard_library(first, first + shard_size - 1, 1, mismatch);
+}
+
 }  // namespace conversion_cases

@@ -41,10 +41,8 @@ add_test(NAME Install.Tree
         --config $<CONFIG>)
 add_test(NAME Install.Move COMMAND "${CMAKE_COMMAND}" -E rename "${stage}/prefix" "${stage}/moved")
 # The moved program finds a shared library by its own RUNPATH alone.
-add_test(NAME Relocated.Program
-    COMMAND "${CMAKE_COMMAND}" -E env --unset=LD_LIBRARY_PATH "${CMAKE_COMMAND}"
-        "-DPROGRAM=${CMAKE_CROSSCOMPILING_EMULATOR};${stage}/moved/${CMAKE_INSTALL_BINDIR}/decimal"
-        -P "${CMAKE_CURRENT_SOURCE_DIR}/run-program.cmake")
+decimal_add_program_test(Relocated.Program
+    COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} "${stage}/moved/${CMAKE_INSTALL_BINDIR}/decimal")
 set_tests_properties(Relocated.Program PROPERTIES FIXTURES_REQUIRED relocated)
 set_tests_properties(Install.Clean PROPERTIES FIXTURES_SETUP stage_clean)
 set_tests_properties(Install.Tree PROPERTIES

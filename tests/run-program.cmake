@@ -1,11 +1,15 @@
 # Runs PROGRAM (a list: the emulator's command, if any, then the program and
 # its arguments) with its standard output into a pipe, or into a file when
-# INTO_FILE is set, and fails unless the output is exactly -345678910 and the
-# exit status 10. For places where the process test cannot run.
+# INTO_FILE is true, and fails unless the output is exactly -345678910 and
+# the exit status 10. LD_LIBRARY_PATH is unset, so that a program linked with
+# a shared library finds it by its own RUNPATH. For the launches that the
+# process test cannot make: an installed program, or one on a microcontroller.
 set(expected_text "-345678910")
 set(expected_status 10)
+unset(ENV{LD_LIBRARY_PATH})
 if(INTO_FILE)
-    set(output_file "${CMAKE_CURRENT_BINARY_DIR}/program-output-${INTO_FILE}")
+    string(RANDOM suffix)
+    set(output_file "${CMAKE_CURRENT_BINARY_DIR}/program-output-${suffix}")
     execute_process(COMMAND ${PROGRAM} OUTPUT_FILE "${output_file}" RESULT_VARIABLE status)
     file(READ "${output_file}" output)
     file(REMOVE "${output_file}")

@@ -1,0 +1,88 @@
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include <decimal/int_to_decimal.h>
+
+#include "conversion_cases.h"
+
+// The routine's cases where GoogleTest does not fit (a microcontroller with
+// 16 KB of RAM): the suites' own tables, the sequences in one process, the
+// sampled sweep, or one shard of the full sweep, as the first argument says.
+// Prints each failure and exits with their count.
+
+namespace {
+
+int failures = 0;
+
+void fail_text(long value, const char* produced, const char* expected)
+{
+    std::printf("%ld: produced \"%s\", expected \"%s\"\n", value, produced, expected);
+    ++failures;
+}
+
+template <std::size_t count> void check(const conversion_cases::Conversion (&table)[count])
+{
+    for (const conversion_cases::Conversion& conversion : table) {
+        const char* const produced = int_to_decimal(conversion.value);
+        if (std::strcmp(produced, conversion.text) != 0) {
+            fail_text(conversion.value, produced, conversion.text);
+        }
+    }
+}
+
+void check_sequences()
+{
+    for (const conversion_cases::Sequence& sequence : conversion_cases::sequences) {
+        const char* const kept = int_to_decimal(sequence.earlier);
+        const char* const produced = int_to_decimal(sequence.value);
+        if (std::strcmp(produced, sequence.text) != 0) {
+            fail_text(sequence.value, produced, sequence.text);
+        }
+        if (std::strcmp(kept, sequence.kept_shows) != 0) {
+            fail_text(sequence.earlier, kept, sequence.kept_shows);
+        }
+        if (produced - kept != conversion_cases::offset_of(sequence.value) -
+                                   conversion_cases::offset_of(sequence.earlier)) {
+            std::printf("%ld then %ld: the texts start %d bytes apart\n",
+                        static_cast<long>(sequence.earlier), static_cast<long>(sequence.value),
+                        static_cast<int>(produced - kept));
+            ++failures;
+        }
+    }
+}
+
+void report(bool matched, const conversion_cases::Mismatch& mismatch)
+{
+    if (!matched) {
+        std::printf("%ld: produced \"%s\" at offset %d, expected \"%s\" at offset %d\n",
+                    static_cast<long>(mismatch.value), mismatch.produced,
+                    static_cast<int>(mismatch.produced_offset), mismatch.expected,
+                    static_cast<int>(conversion_cases::offset_of(mismatch.value)));
+        ++failures;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const char* const part = argc > 1 ? argv[1] : "";
+    conversion_cases::Mismatch mismatch{};
+    if (std::strcmp(part, "tables") == 0) {
+        check(conversion_cases::zero_and_one_digit);
+        check(conversion_cases::digit_count_changes);
+        check(conversion_cases::limits);
+    } else if (std::strcmp(part, "sequences") == 0) {
+        check_sequences();
+    } else if (std::strcmp(part, "sampled") == 0) {
+        report(conversion_cases::sampled_values_match(mismatch), mismatch);
+    } else if (std::strcmp(part, "shard") == 0 && argc > 2) {
+        report(conversion_cases::shard_matches(std::atoi(argv[2]), mismatch), mismatch);
+    } else {
+        std::printf("usage: %s tables | sequences | sampled | shard N\n", argv[0]);
+        return EXIT_FAILURE;
+    }
+    return failures;
+}
