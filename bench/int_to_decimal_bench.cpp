@@ -23,9 +23,9 @@
 
 namespace {
 
-// A power of two, so that the index wraps with a mask; a few thousand inputs
-// fit the first-level cache with room to spare.
-constexpr std::size_t input_count = 4096;
+// A power of two, so that the index wraps with a mask. 1024 inputs of 8 bytes
+// take 8 KiB, a quarter of a 32 KiB first-level data cache.
+constexpr std::size_t input_count = 1024;
 constexpr int most_digits = 10;
 constexpr std::uint32_t decimal_base = 10;
 constexpr double negative_share = 0.5;
@@ -74,7 +74,8 @@ Inputs inputs_with_digits(int digits)
     return inputs;
 }
 
-// Values drawn uniformly from the whole signed 32-bit range, from a fixed seed.
+// Values drawn uniformly from the whole signed 32-bit range, from a fixed seed:
+// 77 % of them have ten digits.
 Inputs uniform_inputs()
 {
     std::mt19937 generator(0);
@@ -82,6 +83,22 @@ Inputs uniform_inputs()
                                                       std::numeric_limits<std::int32_t>::max());
     Inputs inputs(input_count);
     std::generate(inputs.begin(), inputs.end(), [&] { return describe(drawn(generator)); });
+    return inputs;
+}
+
+// Values as programs tend to print them, counts and sizes more often small
+// than large: every digit count equally likely, the classes above shuffled
+// together from a fixed seed.
+Inputs log_uniform_inputs()
+{
+    Inputs inputs;
+    for (int digits = 1; digits <= most_digits; ++digits) {
+        const Inputs some = inputs_with_digits(digits);
+        inputs.insert(inputs.end(), some.begin(), some.end());
+    }
+    std::mt19937 generator(most_digits + 1);
+    std::shuffle(inputs.begin(), inputs.end(), generator);
+    inputs.resize(input_count);
     return inputs;
 }
 
@@ -158,7 +175,10 @@ struct ToString {
 };
 
 // Passes the pointer to an empty statement that may read any memory, so that
-// every store to the text is kept, and the pointer stays in a register.
+// every store to the text is kept, and the pointer stays in a register. The
+// loops below hold the inputs' address in a local of their own: read from the
+// vector, it would be reloaded after every call, from an address that can
+// share its page offset with a converter's buffer (4K aliasing).
 void observe(const char* text)
 {
     asm volatile("" : : "r"(text) : "memory");
@@ -168,9 +188,10 @@ void observe(const char* text)
 // overlap: the cost of a conversion among many.
 template <typename Converter> void throughput(benchmark::State& state, const Inputs& inputs)
 {
+    const Input* const input = inputs.data();
     std::size_t next = 0;
     for (auto _ : state) {
-        Converter::convert(inputs[next].value, [](const char* text) {
+        Converter::convert(input[next].value, [](const char* text) {
             observe(text);
             return 0U;
         });
@@ -183,24 +204,26 @@ template <typename Converter> void throughput(benchmark::State& state, const Inp
 // changing it. The cost of one call to a caller that waits for it.
 template <typename Converter> void latency(benchmark::State& state, const Inputs& inputs)
 {
+    const Input* const input = inputs.data();
     unsigned zero = 0;
     opaque(zero);
     std::size_t next = 0;
-    std::int32_t value = inputs[next].value;
+    std::int32_t value = input[next].value;
     for (auto _ : state) {
-        const Input& input = inputs[next];
-        const unsigned ends = Converter::convert(value, [&input](const char* text) {
+        const Input& current = input[next];
+        const unsigned ends = Converter::convert(value, [&current](const char* text) {
             observe(text);
-            return static_cast<unsigned>(static_cast<unsigned char>(text[input.first_digit]) ^
-                                         static_cast<unsigned char>(text[input.last_digit]));
+            return static_cast<unsigned>(static_cast<unsigned char>(text[current.first_digit]) ^
+                                         static_cast<unsigned char>(text[current.last_digit]));
         });
         next = (next + 1) & (input_count - 1);
-        value = inputs[next].value ^ static_cast<std::int32_t>(zero & ends);
+        value = input[next].value ^ static_cast<std::int32_t>(zero & ends);
     }
 }
 
-// The floor of a method that divides by 10 once a digit: the multiply and
-// shift of that division, each waiting for the one before, and nothing else.
+// The latency floor of a method that divides by 10 once a digit: the
+// multiply and shift of that division, each waiting for the one before, and
+// nothing else.
 // cppcheck-suppress constParameterCallback
 void divide_by_ten_chain(benchmark::State& state)
 {
@@ -210,6 +233,29 @@ void divide_by_ten_chain(benchmark::State& state)
         magnitude /= decimal_base;
     }
     benchmark::DoNotOptimize(magnitude);
+}
+
+// The throughput floor: what the core does at best with the arithmetic of
+// one digit (the division, the remainder and the character) when eight such
+// steps are independent, as the steps of separate calls are. One item is one
+// step.
+void independent_digit_steps(benchmark::State& state)
+{
+    constexpr std::size_t lanes = 8;
+    std::array<std::uint32_t, lanes> magnitudes{};
+    magnitudes.fill(std::numeric_limits<std::uint32_t>::max());
+    for (auto _ : state) {
+#pragma GCC unroll 8
+        for (std::uint32_t& magnitude : magnitudes) {
+            opaque(magnitude);
+            const std::uint32_t quotient = magnitude / decimal_base;
+            auto digit = static_cast<char>('0' + (magnitude - quotient * decimal_base));
+            opaque(digit);
+            magnitude = quotient;
+        }
+    }
+    benchmark::DoNotOptimize(magnitudes);
+    state.SetItemsProcessed(state.iterations() * static_cast<benchmark::IterationCount>(lanes));
 }
 
 // A chain of dependent additions, one a cycle, measures the core clock, which
@@ -255,6 +301,7 @@ int main(int argc, char** argv)
         classes.push_back({"digits:" + std::to_string(digits), inputs_with_digits(digits)});
     }
     classes.push_back({"mix", uniform_inputs()});
+    classes.push_back({"log-uniform", log_uniform_inputs()});
 
     register_converter<IntToDecimal>("int_to_decimal", classes);
     register_converter<ToChars>("to_chars", classes);
@@ -268,6 +315,7 @@ int main(int argc, char** argv)
     register_converter<Snprintf>("snprintf", classes);
     register_converter<ToString>("to_string", classes);
     benchmark::RegisterBenchmark("floor/divide_by_10", divide_by_ten_chain);
+    benchmark::RegisterBenchmark("floor/independent_digit_steps", independent_digit_steps);
     benchmark::RegisterBenchmark("clock/add", core_clock);
 
     benchmark::Initialize(&argc, argv);

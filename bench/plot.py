@@ -1,16 +1,14 @@
 #!/usr/bin/env python3
-"""Draws the benchmark's JSON output as one SVG: nanoseconds per conversion
-against digit count, a line per converter and a panel per mode, with the
-floor of the method (one dependent divide-by-10 step a digit) dashed."""
+"""Draws the published figures as one SVG: nanoseconds per conversion
+against digit count, a line per converter and a panel per mode, each with
+its floor (the cost of one digit at the least, times the digit count)
+dashed."""
 
 import sys
 
-import matplotlib
+import matplotlib.pyplot as plt
 
-matplotlib.use("svg")
-import matplotlib.pyplot as plt  # noqa: E402  (the back end is chosen first)
-
-from results import DIGITS, MODES, Results  # noqa: E402
+from figures import DIGITS, FLOORS, MODES, OURS, Figures
 
 TICKS = [1, 2, 5, 10, 20, 50, 100]
 
@@ -21,16 +19,17 @@ plt.rcParams["svg.hashsalt"] = "decimal"
 
 
 def main():
-    results = Results(sys.argv[1])
+    figures = Figures(sys.argv[1])
     figure, panels = plt.subplots(1, len(MODES), figsize=(10, 4.2), sharey=True)
     digits = list(DIGITS)
     for panel, mode in zip(panels, MODES):
-        for converter in results.converters:
-            times = [results.time(mode, converter, count) for count in digits]
-            panel.plot(digits, times, linewidth=2.4 if converter == "int_to_decimal" else 1.2,
+        for converter in figures.converters:
+            times = [figures.time(figures.cell(mode, converter, count)) for count in digits]
+            panel.plot(digits, times, linewidth=2.4 if converter == OURS else 1.2,
                        label=converter)
-        panel.plot(digits, [results.floor * count for count in digits], "k--", linewidth=1,
-                   label="floor: divide-by-10 chain")
+        floor = figures.time(FLOORS[mode])
+        panel.plot(digits, [floor * count for count in digits], "k--", linewidth=1,
+                   label="floor: one digit's least cost")
         panel.set_title(mode)
         panel.set_xlabel("digits")
         panel.set_xticks(digits)

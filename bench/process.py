@@ -17,6 +17,8 @@ RUNS = 2000
 def wall_times(commands):
     """One hyperfine round: each command's median wall time, in seconds."""
     with tempfile.NamedTemporaryFile(suffix=".json") as report:
+        # -i: the program succeeds with status 10, which hyperfine would take
+        # for a failure. -N: no shell between hyperfine and the command.
         subprocess.run(["hyperfine", "-N", "-i", "--warmup", "200", "--runs", str(RUNS),
                         "--style", "none", "--export-json", report.name, *commands],
                        check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)

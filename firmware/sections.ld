@@ -1,6 +1,6 @@
 /*
  * Where the microcontroller builds put each section, below the MEMORY of the
- * machine's own script: code, constants and the image of .data in FLASH,
+ * machine's own script: code, then constants, then the image of .data in FLASH,
  * .data and .bss in RAM, the heap above them and the stack from the top of
  * RAM down.
  */
@@ -9,6 +9,9 @@ SECTIONS
     .text : {
         KEEP(*(.vectors))
         *(.text .text.*)
+    } > FLASH
+
+    .rodata : {
         *(.rodata .rodata.*)
         . = ALIGN(4);
     } > FLASH

@@ -1,5 +1,8 @@
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #if defined(FOOTPRINT_INT_TO_DECIMAL)
@@ -14,9 +17,10 @@
 #include <string>
 #endif
 
-// Writes the text of its argument count. Built once with each converter and
-// once with none, statically, so that the difference in size between a
-// converter's program and the bare one is what that converter adds.
+// Writes the text of its argument count; the bare program writes its last
+// argument instead, so that it too writes a text it cannot know in advance.
+// The text goes out through write(2), not stdio, so that only a converter
+// that uses stdio pays for it.
 int main(int argc, [[maybe_unused]] char** argv)
 {
     const auto value = static_cast<std::int32_t>(argc);
@@ -37,7 +41,11 @@ int main(int argc, [[maybe_unused]] char** argv)
     const std::size_t size = formatted.size();
 #elif defined(FOOTPRINT_SNPRINTF)
     char text[12];
-    const auto size = static_cast<std::size_t>(std::snprintf(text, sizeof text, "%d", value));
+    const auto size =
+        static_cast<std::size_t>(std::snprintf(text, sizeof text, "%ld", static_cast<long>(value)));
+#elif defined(FOOTPRINT_ITOA)
+    char text[12];
+    const std::size_t size = std::strlen(itoa(value, text, 10));
 #elif defined(FOOTPRINT_TO_STRING)
     const std::string formatted = std::to_string(value);
     const char* const text = formatted.data();
@@ -46,5 +54,5 @@ int main(int argc, [[maybe_unused]] char** argv)
     const char* const text = argv[value - 1];
     const std::size_t size = std::strlen(text);
 #endif
-    return std::fwrite(text, 1, size, stdout) == size ? 0 : 1;
+    return ::write(STDOUT_FILENO, text, size) == static_cast<ssize_t>(size) ? 0 : 1;
 }

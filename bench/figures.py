@@ -1,0 +1,193 @@
+#!/usr/bin/env python3
+"""The benchmark's published figures: measured in several separate runs,
+tabulated, and checked against a rerun.
+
+  figures.py measure BENCH OUT.json [--runs N] [--quick]
+      runs the benchmark N times (3), each a process of its own, and keeps
+      each cell's median from every run
+  figures.py tables FIGURES.json
+      prints the Markdown tables of bench/README.md and of the README
+  figures.py compare PUBLISHED.json RERUN.json
+      names every cell whose median moved by more than 10 %
+
+A cell's figure is the median of the runs' medians; its spread is the lowest
+and the highest of them.
+"""
+
+import argparse
+import json
+import statistics
+import subprocess
+import sys
+import tempfile
+
+MODES = ["throughput", "latency"]
+DIGITS = range(1, 11)
+CLASSES = ["mix", "log-uniform"]
+OURS = "int_to_decimal"
+# The floor that each mode's cost per digit is set against: one dependent
+# divide step for a caller that waits, the core's limit on the arithmetic of
+# independent steps for one that does not.
+FLOORS = {"latency": "floor/divide_by_10", "throughput": "floor/independent_digit_steps"}
+CLOCK = "clock/add"
+# What the README's short table shows.
+README_CONVERTERS = ["int_to_decimal", "to_chars", "fmt_format_int", "snprintf"]
+MOVED = 0.10
+
+_SCALE = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
+
+
+def _nanoseconds(run):
+    """Nanoseconds per item where the benchmark counts items, else per
+    iteration."""
+    if "items_per_second" in run:
+        return 1e9 / run["items_per_second"]
+    return run["real_time"] * _SCALE[run["time_unit"]]
+
+
+def measure(bench, out, runs, quick):
+    timing = (["--benchmark_min_time=0.001"] if quick else
+              ["--benchmark_min_time=0.1", "--benchmark_repetitions=5",
+               "--benchmark_enable_random_interleaving=true",
+               "--benchmark_report_aggregates_only=true"])
+    cells = {}
+    context = None
+    for _ in range(runs):
+        with tempfile.NamedTemporaryFile(suffix=".json") as report_file:
+            subprocess.run([bench, f"--benchmark_out={report_file.name}", *timing],
+                           check=True, stdout=subprocess.DEVNULL)
+            report = json.load(report_file)
+        context = report["context"]
+        # Without repetitions there are no aggregates, and each run stands alone.
+        chosen = ([run for run in report["benchmarks"] if run.get("aggregate_name") == "median"]
+                  or report["benchmarks"])
+        # The order of registration, which the JSON keeps, is the tables' order.
+        for run in chosen:
+            cells.setdefault(run["run_name"], []).append(_nanoseconds(run))
+    with open(out, "w", encoding="utf-8") as target:
+        json.dump({"context": context, "cells": cells}, target, indent=1)
+        target.write("\n")
+
+
+class Figures:
+    def __init__(self, path):
+        with open(path, encoding="utf-8") as source:
+            data = json.load(source)
+        self.context = data["context"]
+        self.runs = data["cells"]
+        self.converters = list(dict.fromkeys(
+            name.split("/")[1] for name in self.runs if name.split("/")[0] in MODES))
+
+    @staticmethod
+    def cell(mode, converter, inputs):
+        label = inputs if isinstance(inputs, str) else f"digits:{inputs}"
+        return f"{mode}/{converter}/{label}"
+
+    def time(self, name):
+        return statistics.median(self.runs[name])
+
+    def spread(self, name):
+        return min(self.runs[name]), max(self.runs[name])
+
+    def slope(self, mode, converter):
+        """Nanoseconds per extra digit: least squares over 1 to 10 digits."""
+        times = [self.time(self.cell(mode, converter, digits)) for digits in DIGITS]
+        mean_digits = statistics.mean(DIGITS)
+        mean_time = statistics.mean(times)
+        return (sum((digits - mean_digits) * (time - mean_time)
+                    for digits, time in zip(DIGITS, times))
+                / sum((digits - mean_digits) ** 2 for digits in DIGITS))
+
+    @property
+    def cycle_ns(self):
+        return self.time(CLOCK)
+
+
+def _row(cells):
+    return "| " + " | ".join(cells) + " |"
+
+
+def tables(path):
+    figures = Figures(path)
+    columns = [*DIGITS, *CLASSES]
+    for mode in MODES:
+        print(f"Nanoseconds per conversion, {mode}; in brackets the ratio to `{OURS}`.\n")
+        print(_row([mode, *(str(column) for column in columns), "per digit"]))
+        print("|---" * (len(columns) + 2) + "|")
+        for converter in figures.converters:
+            cells = []
+            for column in columns:
+                time = figures.time(figures.cell(mode, converter, column))
+                ours = figures.time(figures.cell(mode, OURS, column))
+                cells.append(f"{time:.2f} ({time / ours:.2f})")
+            cells.append(f"{figures.slope(mode, converter):.2f}")
+            print(_row([f"`{converter}`", *cells]))
+        print()
+
+    print("Spread of the runs' medians, `int_to_decimal`:\n")
+    print(_row(["mode", *(str(column) for column in columns)]))
+    print("|---" * (len(columns) + 1) + "|")
+    for mode in MODES:
+        spreads = [figures.spread(figures.cell(mode, OURS, column)) for column in columns]
+        print(_row([mode, *(f"{low:.2f}-{high:.2f}" for low, high in spreads)]))
+    print()
+
+    cycle = figures.cycle_ns
+    print(f"Core clock {1 / cycle:.2f} GHz (dependent additions).")
+    for mode in MODES:
+        floor = figures.time(FLOORS[mode])
+        slope = figures.slope(mode, OURS)
+        print(f"{mode}: `{FLOORS[mode]}` {floor:.3f} ns ({floor / cycle:.2f} cycles); "
+              f"`{OURS}` per extra digit {slope:.3f} ns ({slope / cycle:.2f} cycles), "
+              f"{slope / floor:.2f} times that floor.")
+    print()
+
+    print("README:\n")
+    print(_row(["ns per conversion", *(f"{mode} {inputs}" for mode in MODES
+                                       for inputs in CLASSES)]))
+    print("|---" * (1 + len(MODES) * len(CLASSES)) + "|")
+    for converter in README_CONVERTERS:
+        if converter in figures.converters:
+            print(_row([f"`{converter}`", *(
+                f"{figures.time(figures.cell(mode, converter, inputs)):.1f}"
+                for mode in MODES for inputs in CLASSES)]))
+
+
+def compare(published_path, rerun_path):
+    published = Figures(published_path)
+    rerun = Figures(rerun_path)
+    moved = 0
+    for name in published.runs:
+        before, after = published.time(name), rerun.time(name)
+        change = after / before - 1
+        if abs(change) > MOVED:
+            moved += 1
+            print(f"{name}: {before:.2f} -> {after:.2f} ns ({change:+.0%})")
+    print(f"{moved} of {len(published.runs)} cells moved by more than {MOVED:.0%}")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    commands = parser.add_subparsers(dest="command", required=True)
+    measuring = commands.add_parser("measure")
+    measuring.add_argument("bench")
+    measuring.add_argument("out")
+    measuring.add_argument("--runs", type=int, default=3)
+    measuring.add_argument("--quick", action="store_true",
+                           help="one brief pass, to show that everything runs")
+    commands.add_parser("tables").add_argument("figures")
+    comparing = commands.add_parser("compare")
+    comparing.add_argument("published")
+    comparing.add_argument("rerun")
+    arguments = parser.parse_args()
+    if arguments.command == "measure":
+        measure(arguments.bench, arguments.out, arguments.runs, arguments.quick)
+    elif arguments.command == "tables":
+        tables(arguments.figures)
+    else:
+        compare(arguments.published, arguments.rerun)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
