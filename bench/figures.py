@@ -2,13 +2,14 @@
 """The benchmark's published figures: measured in several separate runs,
 tabulated, and checked against a rerun.
 
-  figures.py measure BENCH OUT.json [--runs N] [--quick]
+  figures.py measure BENCH OUT.json [--runs N] [--filter REGEX] [--quick]
       runs the benchmark N times (3), each a process of its own, and keeps
       each cell's median from every run
   figures.py tables FIGURES.json
       prints the Markdown tables of bench/README.md and of the README
-  figures.py compare PUBLISHED.json RERUN.json
-      names every cell whose median moved by more than 10 %
+  figures.py compare PUBLISHED.json RERUN.json [--all]
+      names every cell whose median moved by more than 10 %, or with --all
+      tabulates every cell
 
 A cell's figure is the median of the runs' medians; its spread is the lowest
 and the highest of them.
@@ -45,11 +46,12 @@ def _nanoseconds(run):
     return run["real_time"] * _SCALE[run["time_unit"]]
 
 
-def measure(bench, out, runs, quick):
+def measure(bench, out, runs, only, quick):
     timing = (["--benchmark_min_time=0.001"] if quick else
               ["--benchmark_min_time=0.1", "--benchmark_repetitions=5",
                "--benchmark_enable_random_interleaving=true",
                "--benchmark_report_aggregates_only=true"])
+    timing.append(f"--benchmark_filter={only}")
     cells = {}
     context = None
     for _ in range(runs):
@@ -153,17 +155,21 @@ def tables(path):
                 for mode in MODES for inputs in CLASSES)]))
 
 
-def compare(published_path, rerun_path):
+def compare(published_path, rerun_path, every_cell):
     published = Figures(published_path)
     rerun = Figures(rerun_path)
+    names = [name for name in published.runs if name in rerun.runs]
     moved = 0
-    for name in published.runs:
+    print("| cell | first ns | second ns | change |")
+    print("|---|---|---|---|")
+    for name in names:
         before, after = published.time(name), rerun.time(name)
         change = after / before - 1
-        if abs(change) > MOVED:
-            moved += 1
-            print(f"{name}: {before:.2f} -> {after:.2f} ns ({change:+.0%})")
-    print(f"{moved} of {len(published.runs)} cells moved by more than {MOVED:.0%}")
+        flagged = abs(change) > MOVED
+        moved += flagged
+        if flagged or every_cell:
+            print(f"| {name} | {before:.2f} | {after:.2f} | {change:+.0%}{' moved' * flagged} |")
+    print(f"\n{moved} of {len(names)} cells moved by more than {MOVED:.0%}.")
 
 
 def main():
@@ -174,19 +180,22 @@ def main():
     measuring.add_argument("bench")
     measuring.add_argument("out")
     measuring.add_argument("--runs", type=int, default=3)
+    measuring.add_argument("--filter", default=".",
+                           help="the benchmarks to run, as Google Benchmark's filter")
     measuring.add_argument("--quick", action="store_true",
                            help="one brief pass, to show that everything runs")
     commands.add_parser("tables").add_argument("figures")
     comparing = commands.add_parser("compare")
     comparing.add_argument("published")
     comparing.add_argument("rerun")
+    comparing.add_argument("--all", action="store_true")
     arguments = parser.parse_args()
     if arguments.command == "measure":
-        measure(arguments.bench, arguments.out, arguments.runs, arguments.quick)
+        measure(arguments.bench, arguments.out, arguments.runs, arguments.filter, arguments.quick)
     elif arguments.command == "tables":
         tables(arguments.figures)
     else:
-        compare(arguments.published, arguments.rerun)
+        compare(arguments.published, arguments.rerun, arguments.all)
 
 
 if __name__ == "__main__":
