@@ -57,5 +57,8 @@ const char* int_to_decimal(std::int32_t value)
         *right = swapped;
     }
 
-    return negative ? conversion_area : first_digit;
+    // The sign byte sits right before the digits. Computed rather than
+    // chosen, the start keeps g++ from branching on the sign, which a caller
+    // with numbers of both signs would mispredict.
+    return first_digit - static_cast<std::ptrdiff_t>(negative);
 }
