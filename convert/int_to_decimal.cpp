@@ -15,6 +15,18 @@ constexpr std::size_t conversion_area_size = 12;
 // to 11 take the digits and the terminator of the latest conversion.
 char conversion_area[conversion_area_size] = {'-'};
 
+// Divides the last digit out of magnitude, stores it at next and moves next
+// on; returns the digit.
+char take_last_digit(std::uint32_t& magnitude, char*& next)
+{
+    const std::uint32_t quotient = magnitude / decimal_base;
+    const auto digit = static_cast<char>('0' + (magnitude - quotient * decimal_base));
+    *next = digit;
+    ++next;
+    magnitude = quotient;
+    return digit;
+}
+
 }  // namespace
 
 const char* int_to_decimal(std::int32_t value)
@@ -29,26 +41,27 @@ const char* int_to_decimal(std::int32_t value)
 
     // Digits come out least significant first. Below 10 the magnitude is its
     // own last digit, so that division is skipped: d digits cost d - 1
-    // divisions, and zero still gives "0".
+    // divisions, and zero still gives "0". The first digit is kept for the
+    // reversal; a single digit is its own first.
     char* const first_digit = conversion_area + 1;
     char* last_digit = first_digit;
-    while (magnitude >= decimal_base) {
-        const std::uint32_t quotient = magnitude / decimal_base;
-        *last_digit = static_cast<char>('0' + (magnitude - quotient * decimal_base));
-        ++last_digit;
-        magnitude = quotient;
+    auto least_significant = static_cast<char>('0' + magnitude);
+    if (magnitude >= decimal_base) {
+        least_significant = take_last_digit(magnitude, last_digit);
+        while (magnitude >= decimal_base) {
+            take_last_digit(magnitude, last_digit);
+        }
     }
     const auto most_significant = static_cast<char>('0' + magnitude);
     *last_digit = most_significant;
     last_digit[1] = '\0';
 
-    // Reverse the digits in place. The first swap takes the most significant
-    // digit from the register that computed it, and stores it last, so that a
-    // caller reading the text waits for that one store rather than for a
-    // store, a load and a store.
+    // Reverse the digits in place. The first swap takes both of its digits
+    // from the registers that computed them, the most significant stored
+    // last, so that a caller reading the text waits for one store of each
+    // rather than for a store, a load and a store.
     char* left = first_digit;
     char* right = last_digit;
-    const char least_significant = *left;
     *right = least_significant;
     *left = most_significant;
     for (++left, --right; right >= left; ++left, --right) {
