@@ -63,7 +63,9 @@ def measure(bench, out, runs, only, quick):
         # Without repetitions there are no aggregates, and each run stands alone.
         chosen = ([run for run in report["benchmarks"] if run.get("aggregate_name") == "median"]
                   or report["benchmarks"])
-        # The order of registration, which the JSON keeps, is the tables' order.
+        # The order of registration is the tables' order; interleaving shuffles
+        # the runs, but each keeps its family's index.
+        chosen.sort(key=lambda run: run["family_index"])
         for run in chosen:
             cells.setdefault(run["run_name"], []).append(_nanoseconds(run))
     with open(out, "w", encoding="utf-8") as target:
