@@ -87,13 +87,12 @@ Inputs uniform_inputs()
 }
 
 // Values as programs tend to print them, counts and sizes more often small
-// than large: every digit count equally likely, the classes above shuffled
-// together from a fixed seed.
-Inputs log_uniform_inputs()
+// than large: every digit count equally likely, the classes of one digit
+// count each shuffled together from a fixed seed.
+Inputs log_uniform_inputs(const std::vector<Inputs>& by_digit_count)
 {
     Inputs inputs;
-    for (int digits = 1; digits <= most_digits; ++digits) {
-        const Inputs some = inputs_with_digits(digits);
+    for (const Inputs& some : by_digit_count) {
         inputs.insert(inputs.end(), some.begin(), some.end());
     }
     std::mt19937 generator(most_digits + 1);
@@ -297,11 +296,13 @@ void register_converter(const std::string& name, const std::vector<InputClass>& 
 int main(int argc, char** argv)
 {
     std::vector<InputClass> classes;
+    std::vector<Inputs> by_digit_count;
     for (int digits = 1; digits <= most_digits; ++digits) {
-        classes.push_back({"digits:" + std::to_string(digits), inputs_with_digits(digits)});
+        by_digit_count.push_back(inputs_with_digits(digits));
+        classes.push_back({"digits:" + std::to_string(digits), by_digit_count.back()});
     }
     classes.push_back({"mix", uniform_inputs()});
-    classes.push_back({"log-uniform", log_uniform_inputs()});
+    classes.push_back({"log-uniform", log_uniform_inputs(by_digit_count)});
 
     register_converter<IntToDecimal>("int_to_decimal", classes);
     register_converter<ToChars>("to_chars", classes);
