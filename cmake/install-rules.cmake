@@ -13,16 +13,21 @@ install(FILES
     "${PROJECT_BINARY_DIR}/decimalConfigVersion.cmake"
     DESTINATION "${decimal_package_dir}")
 
-# Under /usr the module names the system's own folders, which pkg-config
-# leaves out of its flags; anywhere else it finds its prefix from its own
-# folder, so that the tree can be moved.
-if(CMAKE_INSTALL_PREFIX STREQUAL "/usr")
-    set(decimal_pc_prefix "/usr")
-else()
-    file(RELATIVE_PATH decimal_pc_prefix "/${CMAKE_INSTALL_LIBDIR}/pkgconfig" "/")
-    string(REGEX REPLACE "/$" "" decimal_pc_prefix "\${pcfiledir}/${decimal_pc_prefix}")
-endif()
-configure_file(cmake/decimal.pc.in decimal.pc @ONLY)
+# The pkg-config module is written when installing, for the prefix installed
+# to (decimal-pc.cmake).
+get_target_property(decimal_library decimal_convert OUTPUT_NAME)
+get_target_property(decimal_debug_postfix decimal_convert DEBUG_POSTFIX)
+install(CODE "
+    set(decimal_libdir [[${CMAKE_INSTALL_LIBDIR}]])
+    set(decimal_includedir [[${CMAKE_INSTALL_INCLUDEDIR}]])
+    set(decimal_library [[${decimal_library}]])
+    set(decimal_debug_postfix [[${decimal_debug_postfix}]])
+    set(decimal_description [[${PROJECT_DESCRIPTION}]])
+    set(decimal_version [[${PROJECT_VERSION}]])
+    set(TEMPLATE [[${PROJECT_SOURCE_DIR}/cmake/decimal.pc.in]])
+    set(OUTPUT [[${PROJECT_BINARY_DIR}/decimal.pc]])
+    include([[${PROJECT_SOURCE_DIR}/cmake/decimal-pc.cmake]])
+")
 install(FILES "${PROJECT_BINARY_DIR}/decimal.pc"
     DESTINATION "${CMAKE_INSTALL_LIBDIR}/pkgconfig")
 
@@ -47,5 +52,16 @@ decimal_install_manual(convert/int_to_decimal.3 3)
 
 if(TARGET decimal_app)
     install(TARGETS decimal_app)
+    # Under /usr the loader finds the shared library without a RUNPATH.
+    if(BUILD_SHARED_LIBS)
+        install(CODE "
+            cmake_path(ABSOLUTE_PATH CMAKE_INSTALL_PREFIX NORMALIZE OUTPUT_VARIABLE prefix)
+            if(prefix MATCHES [[^/usr/?$]])
+                set(bindir [[${CMAKE_INSTALL_BINDIR}]])
+                cmake_path(ABSOLUTE_PATH bindir BASE_DIRECTORY /usr)
+                file(RPATH_REMOVE FILE \"\$ENV{DESTDIR}\${bindir}/$<TARGET_FILE_NAME:decimal_app>\")
+            endif()
+        ")
+    endif()
     decimal_install_manual(app/decimal.1 1)
 endif()
