@@ -1,20 +1,23 @@
 #ifndef DECIMAL_INT_TO_DECIMAL_H
 #define DECIMAL_INT_TO_DECIMAL_H
 
-// C callers include this header too, so it takes the types' C names.
-#include <stdint.h>  // NOLINT(modernize-deprecated-headers)
+/* C callers include this header too, from C89 on, so it takes the types' C
+ * names and C comments. */
+#include <stdint.h> /* NOLINT(modernize-deprecated-headers) */
 
 #ifdef __cplusplus
 extern "C" {
 #endif
 
-// Returns the decimal text of value: an optional minus sign, then 1 to 10
-// digits with no leading zeros, ended by a zero byte. No length is returned.
-//
-// The text lives in one static area shared by every call, so it is valid
-// only until the next call, and the routine must not run on two threads at
-// once. A pointer kept from an earlier call stays usable but shows the
-// latest digits; a kept pointer to a negative text keeps its minus sign.
+/*
+ * Returns the decimal text of value: an optional minus sign, then 1 to 10
+ * digits with no leading zeros, ended by a zero byte. No length is returned.
+ *
+ * The text lives in one static area shared by every call, so it is valid
+ * only until the next call, and the routine must not run on two threads at
+ * once. A pointer kept from an earlier call stays usable but shows the
+ * latest digits; a kept pointer to a negative text keeps its minus sign.
+ */
 const char* int_to_decimal(int32_t value);
 
 #ifdef __cplusplus
