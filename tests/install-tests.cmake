@@ -1,8 +1,17 @@
-# Installs this build into a folder of its own and builds a small consumer in
-# C and in C++ against it, through the CMake package and through pkg-config;
-# moves the installed tree, builds both again and runs the installed program
-# from it, to prove it relocatable; and adds the source tree to a parent
-# project as a subproject.
+# Installs this build into a folder of its own, checks its layout against the
+# Debian packages' and builds a small consumer in C and in C++ against it,
+# through the CMake package, through pkg-config and by a plain compiler line;
+# moves the installed tree, builds again and runs the installed program from
+# it, to prove it relocatable; adds the source tree to a parent project as a
+# subproject; and, natively, builds shared libraries at the install dirs'
+# edges (install-edge.cmake).
+find_package(PkgConfig QUIET)
+if(NOT PKG_CONFIG_FOUND)
+    decimal_add_missing_test(PkgConfigMissing
+        "pkg-config not found (Debian: pkg-config): the install tests are not built")
+    return()
+endif()
+
 set(stage "${CMAKE_CURRENT_BINARY_DIR}/stage")
 set(consumer_source "${CMAKE_CURRENT_SOURCE_DIR}/consumer")
 
@@ -24,6 +33,12 @@ if(CMAKE_TOOLCHAIN_FILE)
     list(APPEND consumer_options "-DCMAKE_TOOLCHAIN_FILE=${CMAKE_TOOLCHAIN_FILE}")
 endif()
 
+# The plain compiler line: this build's compiler and flags.
+string(JOIN " " plain_line "${CMAKE_CXX_COMPILER}" "${CMAKE_CXX_FLAGS}"
+    "${CMAKE_CXX_FLAGS_${build_type}}" "${CMAKE_EXE_LINKER_FLAGS}"
+    "${CMAKE_EXE_LINKER_FLAGS_${build_type}}")
+string(REPLACE ";" "$<SEMICOLON>" emulator "${CMAKE_CROSSCOMPILING_EMULATOR}")
+
 # Configures, builds and runs the consumer in stage/NAME with the given options.
 function(add_consumer_test name)
     set(binary_dir "${stage}/${name}")
@@ -31,7 +46,7 @@ function(add_consumer_test name)
         COMMAND "${CMAKE_CTEST_COMMAND}" --build-and-test "${consumer_source}" "${binary_dir}"
             --build-generator "${CMAKE_GENERATOR}"
             --build-makeprogram "${CMAKE_MAKE_PROGRAM}"
-            --build-options ${consumer_options} ${ARGN}
+            --build-options ${consumer_options} "-DDECIMAL_VERSION=${PROJECT_VERSION}" ${ARGN}
             --test-command ${CMAKE_CROSSCOMPILING_EMULATOR} "${binary_dir}/decimal_consumer")
 endfunction()
 
@@ -48,6 +63,20 @@ set_tests_properties(Install.Clean PROPERTIES FIXTURES_SETUP stage_clean)
 set_tests_properties(Install.Tree PROPERTIES
     FIXTURES_SETUP installed FIXTURES_REQUIRED stage_clean)
 
+add_test(NAME Install.Layout
+    COMMAND "${CMAKE_COMMAND}" "-DPREFIX=${stage}/prefix" "-DLIBDIR=${CMAKE_INSTALL_LIBDIR}"
+        "-DLIBRARY_FILE=$<TARGET_LINKER_FILE_NAME:decimal_convert>"
+        "-DINSTALL_FILES=${PROJECT_SOURCE_DIR}/debian/libdecimal-dev.install$<SEMICOLON>${PROJECT_SOURCE_DIR}/debian/decimal.install"
+        -P "${CMAKE_CURRENT_SOURCE_DIR}/install-layout.cmake")
+add_test(NAME Install.PkgConfigLine
+    COMMAND "${CMAKE_COMMAND}" -E env
+        "PKG_CONFIG_PATH=${stage}/prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig"
+        "${CMAKE_COMMAND}" "-DPKG_CONFIG=${PKG_CONFIG_EXECUTABLE}" "-DCOMPILER=${plain_line}"
+        "-DEMULATOR=${emulator}" "-DSOURCE=${consumer_source}/main.cpp" "-DBINARY_DIR=${stage}"
+        -P "${CMAKE_CURRENT_SOURCE_DIR}/pkg-config-line.cmake")
+set(first_consumers Install.Layout Install.PkgConfigLine)
+set_tests_properties(${first_consumers} PROPERTIES FIXTURES_REQUIRED installed)
+
 foreach(language IN ITEMS C CXX)
     foreach(via IN ITEMS package pkg-config)
         set(options -DDECIMAL_LANGUAGE=${language} -DDECIMAL_VIA=${via})
@@ -57,13 +86,41 @@ foreach(language IN ITEMS C CXX)
             "-DCMAKE_PREFIX_PATH=${stage}/moved")
         set_tests_properties(Consumer.${language}.${via} PROPERTIES FIXTURES_REQUIRED installed)
         set_tests_properties(Relocated.${language}.${via} PROPERTIES FIXTURES_REQUIRED relocated)
-        # The move takes the first tree away, so the first consumers go before it.
-        set_property(TEST Install.Move APPEND PROPERTY DEPENDS Consumer.${language}.${via})
+        list(APPEND first_consumers Consumer.${language}.${via})
     endforeach()
 endforeach()
+# The move takes the first tree away, so the first consumers go before it.
 set_tests_properties(Install.Move PROPERTIES
-    FIXTURES_SETUP relocated FIXTURES_REQUIRED installed)
+    FIXTURES_SETUP relocated FIXTURES_REQUIRED installed DEPENDS "${first_consumers}")
 
+# With the project's warnings on, so that a flag that leaks to the parent shows.
 add_consumer_test(Consumer.subproject -DDECIMAL_VIA=subproject
-    "-DDECIMAL_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    "-DDECIMAL_SOURCE_DIR=${PROJECT_SOURCE_DIR}" -DDECIMAL_WARNINGS=ON)
 set_tests_properties(Consumer.subproject PROPERTIES FIXTURES_REQUIRED stage_clean)
+
+if(BUILD_SHARED_LIBS)
+    add_test(NAME Program.Runpath
+        COMMAND "${CMAKE_COMMAND}" "-DOBJDUMP=${CMAKE_OBJDUMP}" "-DPROGRAM=$<TARGET_FILE:decimal_app>"
+            -P "${CMAKE_CURRENT_SOURCE_DIR}/runpath.cmake")
+    add_test(NAME Relocated.Runpath
+        COMMAND "${CMAKE_COMMAND}" "-DOBJDUMP=${CMAKE_OBJDUMP}"
+            "-DPROGRAM=${stage}/moved/${CMAKE_INSTALL_BINDIR}/decimal"
+            -P "${CMAKE_CURRENT_SOURCE_DIR}/runpath.cmake")
+    set_tests_properties(Relocated.Runpath PROPERTIES FIXTURES_REQUIRED relocated)
+endif()
+
+# A shared build natively at each edge of the install dirs: the configure and
+# build of a second tree, a few seconds each.
+if(NOT CMAKE_CROSSCOMPILING)
+    string(REPLACE ";" "$<SEMICOLON>" edge_options "${consumer_options}")
+    foreach(edge IN ITEMS system-prefix absolute-libdir)
+        add_test(NAME Edge.${edge}
+            COMMAND "${CMAKE_COMMAND}" "-DCASE=${edge}" "-DSOURCE_DIR=${PROJECT_SOURCE_DIR}"
+                "-DBINARY_DIR=${CMAKE_CURRENT_BINARY_DIR}/edge/${edge}"
+                "-DGENERATOR=${CMAKE_GENERATOR}" "-DMAKE_PROGRAM=${CMAKE_MAKE_PROGRAM}"
+                "-DOPTIONS=${edge_options}" "-DNM=${CMAKE_NM}" "-DOBJDUMP=${CMAKE_OBJDUMP}"
+                "-DSONAME=${decimal_soname}" "-DPKG_CONFIG=${PKG_CONFIG_EXECUTABLE}"
+                "-DCOMPILER=${plain_line}" "-DSOURCE=${consumer_source}/main.cpp"
+                -P "${CMAKE_CURRENT_SOURCE_DIR}/install-edge.cmake")
+    endforeach()
+endif()

@@ -6,7 +6,9 @@
 # the unsigned one it calls), the tables that the linker makes for
 # position-independent code on 32-bit x86 and POWER, and the sanitizers'
 # runtime in an instrumented build. A shared library is read through its
-# dynamic table, which is what a program links against.
+# dynamic table, which is what a program links against; it must also be
+# named SONAME, so that a patch release keeps linked programs working, and
+# need nothing but the C library, whichever compiler linked it.
 function(list_symbols variable)
     execute_process(COMMAND "${NM}" ${ARGN} --format=just-symbols "${LIBRARY}"
         OUTPUT_VARIABLE listing COMMAND_ERROR_IS_FATAL ANY)
@@ -18,6 +20,18 @@ endfunction()
 
 if(LIBRARY MATCHES "\\.so")
     list_symbols(defined --dynamic --extern-only --defined-only)
+    execute_process(COMMAND "${OBJDUMP}" -p "${LIBRARY}" OUTPUT_VARIABLE headers
+        COMMAND_ERROR_IS_FATAL ANY)
+    string(REGEX MATCH "\n *SONAME +([^\n]*)" soname "${headers}")
+    if(NOT CMAKE_MATCH_1 STREQUAL SONAME)
+        message(FATAL_ERROR "${LIBRARY} is named \"${CMAKE_MATCH_1}\", not ${SONAME}")
+    endif()
+    string(REGEX MATCHALL "\n *NEEDED +[^\n]*" needed "${headers}")
+    list(TRANSFORM needed REPLACE "^\n *NEEDED +" "")
+    list(FILTER needed EXCLUDE REGEX "^libc\\.so\\.[0-9]+$")
+    if(needed)
+        message(FATAL_ERROR "${LIBRARY} needs more than the C library: ${needed}")
+    endif()
 else()
     list_symbols(defined --extern-only --defined-only)
     list_symbols(needed --undefined-only)

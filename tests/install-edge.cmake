@@ -1,0 +1,80 @@
+# Builds this project as a shared library in BINARY_DIR, configured with
+# OPTIONS and at the edge that CASE names, installs it, and checks the build
+# tree and the installed tree as the other install tests do:
+#   system-prefix    configured for /usr: no RUNPATH once installed there,
+#                    a module that names /usr, and a right one when
+#                    installed elsewhere all the same;
+#   absolute-libdir  a CMAKE_INSTALL_LIBDIR given as a full path, and no
+#                    build type, which makes the build Release.
+# Both check the library's name and needs, and run the program and a plain
+# pkg-config compiler line (COMPILER) against the installed tree.
+set(build "${BINARY_DIR}/build")
+file(REMOVE_RECURSE "${BINARY_DIR}")
+
+# Runs one of the test scripts beside this one with the given definitions.
+function(run_script script)
+    list(TRANSFORM ARGN PREPEND "-D")
+    execute_process(COMMAND "${CMAKE_COMMAND}" ${ARGN} -P "${CMAKE_CURRENT_LIST_DIR}/${script}"
+        COMMAND_ERROR_IS_FATAL ANY)
+endfunction()
+
+# The installed tree's program runs, relative to itself, and its module
+# gives a compiler line that builds a program.
+function(check_installed_tree prefix)
+    run_script(runpath.cmake "OBJDUMP=${OBJDUMP}" "PROGRAM=${prefix}/bin/decimal")
+    run_script(run-program.cmake "PROGRAM=${prefix}/bin/decimal")
+    file(GLOB_RECURSE pc_file "${prefix}/*/decimal.pc")
+    get_filename_component(pc_folder "${pc_file}" DIRECTORY)
+    set(ENV{PKG_CONFIG_PATH} "${pc_folder}")
+    run_script(pkg-config-line.cmake "PKG_CONFIG=${PKG_CONFIG}" "COMPILER=${COMPILER}"
+        "SOURCE=${SOURCE}" "BINARY_DIR=${BINARY_DIR}")
+endfunction()
+
+if(CASE STREQUAL "system-prefix")
+    set(case_options -DCMAKE_INSTALL_PREFIX=/usr)
+elseif(CASE STREQUAL "absolute-libdir")
+    # Configured with no build type, which must then be Release.
+    list(FILTER OPTIONS EXCLUDE REGEX "^-DCMAKE_BUILD_TYPE=")
+    set(prefix "${BINARY_DIR}/prefix")
+    set(case_options "-DCMAKE_INSTALL_PREFIX=${prefix}" "-DCMAKE_INSTALL_LIBDIR=${prefix}/lib64")
+else()
+    message(FATAL_ERROR "CASE is '${CASE}'")
+endif()
+execute_process(
+    COMMAND "${CMAKE_COMMAND}" -S "${SOURCE_DIR}" -B "${build}" -G "${GENERATOR}"
+        "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}" ${OPTIONS} ${case_options}
+        -DBUILD_SHARED_LIBS=ON -DBUILD_TESTING=OFF -DDECIMAL_BUILD_BENCHMARKS=OFF
+    OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND "${CMAKE_COMMAND}" --build "${build}" OUTPUT_QUIET
+    COMMAND_ERROR_IS_FATAL ANY)
+
+load_cache("${build}" READ_WITH_PREFIX built_ CMAKE_BUILD_TYPE)
+if(CASE STREQUAL "absolute-libdir" AND NOT built_CMAKE_BUILD_TYPE STREQUAL "Release")
+    message(FATAL_ERROR "configured with no build type, the build is \"${built_CMAKE_BUILD_TYPE}\"")
+endif()
+run_script(runpath.cmake "OBJDUMP=${OBJDUMP}" "PROGRAM=${build}/bin/decimal")
+run_script(run-program.cmake "PROGRAM=${build}/bin/decimal")
+file(GLOB_RECURSE library "${build}/libdecimal.so")
+run_script(library-symbols.cmake "NM=${NM}" "OBJDUMP=${OBJDUMP}" "LIBRARY=${library}"
+    "SONAME=${SONAME}")
+
+if(CASE STREQUAL "system-prefix")
+    set(root "${BINARY_DIR}/root")
+    set(ENV{DESTDIR} "${root}")
+    execute_process(COMMAND "${CMAKE_COMMAND}" --install "${build}" OUTPUT_QUIET
+        COMMAND_ERROR_IS_FATAL ANY)
+    unset(ENV{DESTDIR})
+    run_script(runpath.cmake "OBJDUMP=${OBJDUMP}" "PROGRAM=${root}/usr/bin/decimal" NONE=ON)
+    file(GLOB_RECURSE pc_file "${root}/usr/*/decimal.pc")
+    file(STRINGS "${pc_file}" pc_prefix REGEX "^prefix=")
+    if(NOT pc_prefix STREQUAL "prefix=/usr")
+        message(FATAL_ERROR "installed under /usr, ${pc_file} says ${pc_prefix}")
+    endif()
+    set(prefix "${BINARY_DIR}/elsewhere")
+    execute_process(COMMAND "${CMAKE_COMMAND}" --install "${build}" --prefix "${prefix}"
+        OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+else()
+    execute_process(COMMAND "${CMAKE_COMMAND}" --install "${build}" OUTPUT_QUIET
+        COMMAND_ERROR_IS_FATAL ANY)
+endif()
+check_installed_tree("${prefix}")
