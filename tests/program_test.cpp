@@ -43,7 +43,26 @@ struct Launch {
     // ignored, so that a write past it fails instead of ending the program.
     std::optional<rlim_t> file_size_limit = std::nullopt;
     bool ignore_broken_pipe_signal = false;
+    // Standard output unbuffered, through stdbuf, so that printf itself fails
+    // where buffered output would fail only at the flush.
+    bool unbuffered = false;
 };
+
+// stdbuf unbuffers a program by preloading a library into it, which works
+// only for a dynamic program run natively; a sanitizer's runtime refuses to
+// load after it. A static program stays buffered, which the same checks hold
+// for.
+constexpr const char* stdbuf_path = "/usr/bin/stdbuf";
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool sanitized = true;
+#else
+constexpr bool sanitized = false;
+#endif
+
+bool unbuffered_output_available()
+{
+    return program_command.size() == 1 && !sanitized && ::access(stdbuf_path, X_OK) == 0;
+}
 
 struct Outcome {
     // What reached the output, where it can be read back.
@@ -170,6 +189,9 @@ Outcome run_program(const Launch& launch)
         return outcome;
     }
     std::vector<std::string> words = program_command;
+    if (launch.unbuffered) {
+        words.insert(words.begin(), {stdbuf_path, "-o0"});
+    }
     words.insert(words.end(), launch.arguments.begin(), launch.arguments.end());
     std::vector<char*> argv;
     argv.reserve(words.size() + 1);
@@ -323,6 +345,9 @@ class Unwritable : public ::testing::TestWithParam<Failure> {};
 TEST_P(Unwritable, FailsWithStatusAndNoMessage)
 {
     const Failure& failure = GetParam();
+    if (failure.launch.unbuffered && !unbuffered_output_available()) {
+        GTEST_SKIP() << "standard output cannot be unbuffered here";
+    }
     const Outcome outcome = run_program(failure.launch);
     EXPECT_EQ(outcome.output, failure.left_behind);
     EXPECT_EQ(outcome.status, failure.status);
@@ -334,6 +359,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Failure{
             {.name = "IntoFullDevice", .output = Output::DevFull}, std::nullopt, failure_status},
+        Failure{{.name = "UnbufferedIntoFullDevice", .output = Output::DevFull, .unbuffered = true},
+                std::nullopt,
+                failure_status},
         Failure{
             {.name = "IntoClosedOutput", .output = Output::Closed}, std::nullopt, failure_status},
         Failure{{.name = "IntoPipeWithNoReader",
