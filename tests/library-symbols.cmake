@@ -8,7 +8,8 @@
 # runtime in an instrumented build. A shared library is read through its
 # dynamic table, which is what a program links against; it must also be
 # named SONAME, so that a patch release keeps linked programs working, and
-# need nothing but the C library, whichever compiler linked it.
+# need nothing but the C library (and the sanitizers' runtime), whichever
+# compiler linked it.
 function(list_symbols variable)
     execute_process(COMMAND "${NM}" ${ARGN} --format=just-symbols "${LIBRARY}"
         OUTPUT_VARIABLE listing COMMAND_ERROR_IS_FATAL ANY)
@@ -28,7 +29,7 @@ if(LIBRARY MATCHES "\\.so")
     endif()
     string(REGEX MATCHALL "\n *NEEDED +[^\n]*" needed "${headers}")
     list(TRANSFORM needed REPLACE "^\n *NEEDED +" "")
-    list(FILTER needed EXCLUDE REGEX "^libc\\.so\\.[0-9]+$")
+    list(FILTER needed EXCLUDE REGEX "^lib(c|asan|ubsan)\\.so\\.[0-9]+$")
     if(needed)
         message(FATAL_ERROR "${LIBRARY} needs more than the C library: ${needed}")
     endif()
