@@ -54,9 +54,13 @@ if(CASE STREQUAL "absolute-libdir" AND NOT built_CMAKE_BUILD_TYPE STREQUAL "Rele
 endif()
 run_script(runpath.cmake "OBJDUMP=${OBJDUMP}" "PROGRAM=${build}/bin/decimal")
 run_script(run-program.cmake "PROGRAM=${build}/bin/decimal")
-file(GLOB_RECURSE library "${build}/libdecimal.so")
+file(GLOB_RECURSE library "${build}/libdecimal*.so")
+set(soname "libdecimal.so.${MAJOR_VERSION}")
+if(built_CMAKE_BUILD_TYPE STREQUAL "Debug")
+    set(soname "libdecimald.so.${MAJOR_VERSION}")
+endif()
 run_script(library-symbols.cmake "NM=${NM}" "OBJDUMP=${OBJDUMP}" "LIBRARY=${library}"
-    "SONAME=${SONAME}")
+    "SONAME=${soname}")
 
 if(CASE STREQUAL "system-prefix")
     set(root "${BINARY_DIR}/root")

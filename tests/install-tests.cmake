@@ -119,7 +119,7 @@ if(NOT CMAKE_CROSSCOMPILING)
                 "-DBINARY_DIR=${CMAKE_CURRENT_BINARY_DIR}/edge/${edge}"
                 "-DGENERATOR=${CMAKE_GENERATOR}" "-DMAKE_PROGRAM=${CMAKE_MAKE_PROGRAM}"
                 "-DOPTIONS=${edge_options}" "-DNM=${CMAKE_NM}" "-DOBJDUMP=${CMAKE_OBJDUMP}"
-                "-DSONAME=${decimal_soname}" "-DPKG_CONFIG=${PKG_CONFIG_EXECUTABLE}"
+                "-DMAJOR_VERSION=${PROJECT_VERSION_MAJOR}" "-DPKG_CONFIG=${PKG_CONFIG_EXECUTABLE}"
                 "-DCOMPILER=${plain_line}" "-DSOURCE=${consumer_source}/main.cpp"
                 -P "${CMAKE_CURRENT_SOURCE_DIR}/install-edge.cmake")
     endforeach()
