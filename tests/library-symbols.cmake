@@ -2,8 +2,9 @@
 # area and everything else stay the routine's own), and, when it is an
 # archive, needs nothing from outside but what every toolchain brings, so
 # that a C program or a firmware image links it with no C++ runtime or C
-# library: libgcc's division helpers (g++ may declare the signed one beside
-# the unsigned one it calls), the tables that the linker makes for
+# library: libgcc's unsigned division, which a firmware link without
+# --gc-sections then takes alone (a name of the signed one would bring its
+# 468 bytes too, called or not), the tables that the linker makes for
 # position-independent code on 32-bit x86 and POWER, and the sanitizers'
 # runtime in an instrumented build. A shared library is read through its
 # dynamic table, which is what a program links against; it must also be
@@ -37,7 +38,7 @@ else()
     list_symbols(defined --extern-only --defined-only)
     list_symbols(needed --undefined-only)
     string(REPLACE "\n" ";" unexpected "${needed}")
-    list(FILTER unexpected EXCLUDE REGEX "^(__aeabi_u?idiv(mod)?|_GLOBAL_OFFSET_TABLE_|\\.TOC\\.|__(a|ub)san_.*)$")
+    list(FILTER unexpected EXCLUDE REGEX "^(__aeabi_uidiv(mod)?|_GLOBAL_OFFSET_TABLE_|\\.TOC\\.|__(a|ub)san_.*)$")
     if(unexpected)
         message(FATAL_ERROR "${LIBRARY} needs more than libgcc's division:\n${needed}")
     endif()
