@@ -3,6 +3,7 @@
 // The routine's cases as plain data, with the checks that walk them, for the
 // GoogleTest suites and for the runner on machines too small for GoogleTest.
 
+#include <algorithm>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -109,29 +110,41 @@ inline bool matches_standard_library(std::int64_t first, std::int64_t last, std:
 
 // A slice cheap enough for slow builds and emulated machines: every value near
 // the places where the digit count or the sign changes, and a stride through
-// all.
-inline bool sampled_values_match(Mismatch& mismatch)
+// all. It comes in parts, so that separate processes can share it: the first
+// takes the values near the changes, and each takes an equal run of the
+// stride. CMake reads the count from this line.
+constexpr int sampled_part_count = 4;
+
+inline bool sampled_part_matches(int part, Mismatch& mismatch)
 {
     constexpr std::int64_t reach = 1000;
     constexpr std::int64_t stride = 101;
+    constexpr std::int64_t strides_per_part =
+        (std::int64_t{largest} - smallest) / stride / sampled_part_count + 1;
 
-    if (!matches_standard_library(smallest, smallest + reach, 1, mismatch) ||
-        !matches_standard_library(largest - reach, largest, 1, mismatch) ||
-        !matches_standard_library(-reach, reach, 1, mismatch)) {
-        return false;
-    }
-    for (std::int64_t power = 10; power <= largest; power *= 10) {
-        if (!matches_standard_library(power - reach, power + reach, 1, mismatch) ||
-            !matches_standard_library(-power - reach, -power + reach, 1, mismatch)) {
+    if (part == 0) {
+        if (!matches_standard_library(smallest, smallest + reach, 1, mismatch) ||
+            !matches_standard_library(largest - reach, largest, 1, mismatch) ||
+            !matches_standard_library(-reach, reach, 1, mismatch)) {
             return false;
         }
+        for (std::int64_t power = 10; power <= largest; power *= 10) {
+            if (!matches_standard_library(power - reach, power + reach, 1, mismatch) ||
+                !matches_standard_library(-power - reach, -power + reach, 1, mismatch)) {
+                return false;
+            }
+        }
     }
-    return matches_standard_library(smallest, largest, stride, mismatch);
+    const std::int64_t first = smallest + part * strides_per_part * stride;
+    const std::int64_t last =
+        std::min(first + strides_per_part * stride - 1, std::int64_t{largest});
+    return matches_standard_library(first, last, stride, mismatch);
 }
 
 // The whole range in shards, so that separate processes can share it: the
-// routine's one area rules out threads.
-constexpr int shard_count = 32;
+// routine's one area rules out threads. CMake reads the count from this line;
+// on an emulated microcontroller a shard takes a minute or two.
+constexpr int shard_count = 128;
 constexpr std::int64_t shard_size = (std::int64_t{largest} - smallest + 1) / shard_count;
 
 inline bool shard_matches(int shard, Mismatch& mismatch)

@@ -29,10 +29,16 @@ TEST_P(EveryValue, MatchesStandardLibrary)
 
 INSTANTIATE_TEST_SUITE_P(Shards, EveryValue, ::testing::Range(0, conversion_cases::shard_count));
 
-TEST(SampledValues, MatchStandardLibrary)
+// The slice that slow builds take in place of the shards, in its parts.
+class SampledValues : public ::testing::TestWithParam<int> {};
+
+TEST_P(SampledValues, MatchStandardLibrary)
 {
     conversion_cases::Mismatch mismatch{};
-    EXPECT_TRUE(conversion_cases::sampled_values_match(mismatch)) << mismatch;
+    EXPECT_TRUE(conversion_cases::sampled_part_matches(GetParam(), mismatch)) << mismatch;
 }
+
+INSTANTIATE_TEST_SUITE_P(Parts, SampledValues,
+                         ::testing::Range(0, conversion_cases::sampled_part_count));
 
 }  // namespace

@@ -9,7 +9,7 @@
 
 // The routine's cases where GoogleTest does not fit (a microcontroller with
 // 16 KB of RAM): the suites' own tables, the sequences in one process, the
-// sampled sweep, or one shard of the full sweep, as the first argument says.
+// part of the sampled sweep, or one shard of the full sweep, as the arguments say.
 // Prints each failure and exits with their count.
 
 namespace {
@@ -64,11 +64,28 @@ void report(bool matched, const conversion_cases::Mismatch& mismatch)
     }
 }
 
+// Whether the arguments name the numbered part `name` with a number below
+// count, which is then stored in number.
+bool numbered_part(int argc, char** argv, const char* name, int count, int& number)
+{
+    if (argc != 3 || std::strcmp(argv[1], name) != 0) {
+        return false;
+    }
+    char* end = nullptr;
+    const long parsed = std::strtol(argv[2], &end, 10);
+    if (end == argv[2] || *end != '\0' || parsed < 0 || parsed >= count) {
+        return false;
+    }
+    number = static_cast<int>(parsed);
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    const char* const part = argc > 1 ? argv[1] : "";
+    const char* const part = argc == 2 ? argv[1] : "";
+    int number = 0;
     conversion_cases::Mismatch mismatch{};
     if (std::strcmp(part, "tables") == 0) {
         check(conversion_cases::zero_and_one_digit);
@@ -76,12 +93,16 @@ int main(int argc, char** argv)
         check(conversion_cases::limits);
     } else if (std::strcmp(part, "sequences") == 0) {
         check_sequences();
-    } else if (std::strcmp(part, "sampled") == 0) {
-        report(conversion_cases::sampled_values_match(mismatch), mismatch);
-    } else if (std::strcmp(part, "shard") == 0 && argc > 2) {
-        report(conversion_cases::shard_matches(std::atoi(argv[2]), mismatch), mismatch);
+    } else if (numbered_part(argc, argv, "sampled", conversion_cases::sampled_part_count, number)) {
+        report(conversion_cases::sampled_part_matches(number, mismatch), mismatch);
+    } else if (numbered_part(argc, argv, "shard", conversion_cases::shard_count, number)) {
+        report(conversion_cases::shard_matches(number, mismatch), mismatch);
     } else {
-        std::printf("usage: %s tables | sequences | sampled | shard N\n", argv[0]);
+        // The start-up gives no arguments at all when the host's command line
+        // does not fit its buffer.
+        std::printf("usage: %s tables | sequences | sampled 0-%d | shard 0-%d\n",
+                    argc > 0 ? argv[0] : "decimal_firmware_runner",
+                    conversion_cases::sampled_part_count - 1, conversion_cases::shard_count - 1);
         return EXIT_FAILURE;
     }
     return failures;
