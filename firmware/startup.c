@@ -19,7 +19,9 @@ extern void __stack_top__(void);
 void initialise_monitor_handles(void);
 int main(int argc, char** argv);
 
-enum { sys_get_cmdline = 0x15, most_arguments = 16 };
+enum { sys_get_cmdline = 0x15, sys_exit = 0x18, most_arguments = 16 };
+/* The reason SYS_EXIT gives for a failure: the host ends with status 1. */
+enum { run_time_error = 0x20023 };
 
 /* A semihosting request: the host carries out `operation` on `block`. */
 static int semihost(int operation, void* block)
@@ -66,13 +68,15 @@ static void reset(void)
     }
 }
 
-/* A fault or an interrupt that nothing expects: stop here. */
-static void halt(void)
+/* A fault or an interrupt that nothing expects: the run ends at once with a
+ * failure, rather than hanging until a time limit. */
+static void fail(void)
 {
     for (;;) {
+        semihost(sys_exit, (void*)run_time_error);
     }
 }
 
 /* The initial stack pointer, then the handlers: reset, NMI, hard fault. */
 __attribute__((section(".vectors"), used)) static void (*const vector_table[])(void) = {
-    __stack_top__, reset, halt, halt};
+    __stack_top__, reset, fail, fail};

@@ -4,10 +4,22 @@
 # arguments as one -append option after its path.
 decimal_add_test_program(decimal_firmware_runner firmware_runner.cpp
     decimal::decimal decimal_startup)
-foreach(part IN ITEMS tables sequences sampled)
+foreach(part IN ITEMS tables sequences)
     add_test(NAME Runner.${part} COMMAND decimal_firmware_runner -append ${part})
 endforeach()
-foreach(shard RANGE 31)
+
+# The sampled slice and the full sweep come in as many parts as the host's
+# suites split them into.
+file(STRINGS conversion_cases.h part_counts REGEX "constexpr int (sampled_part|shard)_count = ")
+string(REGEX REPLACE ".*sampled_part_count = ([0-9]+).*" "\\1" sampled_part_count "${part_counts}")
+string(REGEX REPLACE ".*shard_count = ([0-9]+).*" "\\1" shard_count "${part_counts}")
+math(EXPR last_sampled_part "${sampled_part_count} - 1")
+math(EXPR last_shard "${shard_count} - 1")
+foreach(part RANGE ${last_sampled_part})
+    add_test(NAME Runner.sampled.${part}
+        COMMAND decimal_firmware_runner -append "sampled ${part}")
+endforeach()
+foreach(shard RANGE ${last_shard})
     add_test(NAME Runner.shard.${shard} COMMAND decimal_firmware_runner -append "shard ${shard}")
     set_tests_properties(Runner.shard.${shard} PROPERTIES LABELS exhaustive)
 endforeach()
@@ -18,3 +30,13 @@ decimal_add_program_test(Program.IntoPipe COMMAND ${program})
 decimal_add_program_test(Program.IntoFile INTO_FILE COMMAND ${program})
 decimal_add_program_test(Program.ManyArgumentsIntoPipe COMMAND ${program} ${arguments})
 decimal_add_program_test(Program.ManyArgumentsIntoFile INTO_FILE COMMAND ${program} ${arguments})
+
+# The example of converting where interrupts convert too.
+decimal_add_test_program(decimal_interrupt_example interrupt_example.c decimal::decimal
+    decimal_startup)
+add_test(NAME Example.CriticalSection COMMAND decimal_interrupt_example)
+
+# A fault ends a run at once, but a program that loops would hold the
+# emulator: no run here may take more than a few minutes.
+get_property(firmware_tests DIRECTORY PROPERTY TESTS)
+set_tests_properties(${firmware_tests} PROPERTIES TIMEOUT 300)

@@ -1,8 +1,9 @@
-# Shared by the microcontroller toolchain files, which set decimal_cpu and
-# DECIMAL_FIRMWARE_MACHINE (qemu-system-arm's name for the board, and the
-# name of its linker script in firmware/) first. Debian's gcc-arm-none-eabi
-# with newlib-nano; programs run under qemu-system-arm with semihosting,
-# which carries their standard output and exit status to the host.
+# Shared by the microcontroller toolchain files, which set first decimal_cpu,
+# DECIMAL_FIRMWARE_MACHINE (qemu-system-arm's name for the board) and the
+# board's DECIMAL_FIRMWARE_FLASH and DECIMAL_FIRMWARE_RAM (origin and size,
+# as a linker script writes them). Debian's gcc-arm-none-eabi with
+# newlib-nano; programs run under qemu-system-arm with semihosting, which
+# carries their standard output and exit status to the host.
 set(CMAKE_SYSTEM_NAME Generic)
 set(CMAKE_SYSTEM_PROCESSOR arm)
 set(CMAKE_C_COMPILER arm-none-eabi-gcc)
@@ -19,5 +20,6 @@ find_program(DECIMAL_QEMU_SYSTEM_ARM qemu-system-arm)
 if(NOT DECIMAL_QEMU_SYSTEM_ARM)
     message(FATAL_ERROR "qemu-system-arm not found (Debian: qemu-system-arm)")
 endif()
-# The program's path comes last; its arguments follow it as -append "...".
-set(CMAKE_CROSSCOMPILING_EMULATOR "${DECIMAL_QEMU_SYSTEM_ARM};-machine;${DECIMAL_FIRMWARE_MACHINE};-display;none;-monitor;none;-serial;none;-semihosting-config;enable=on,target=native;-kernel")
+# firmware/ completes the command, which ends with the program's path; the
+# program's arguments follow it as -append "...".
+set(CMAKE_CROSSCOMPILING_EMULATOR "${DECIMAL_QEMU_SYSTEM_ARM};-machine;${DECIMAL_FIRMWARE_MACHINE};-display;none;-monitor;none;-serial;none;-semihosting-config;enable=on,target=native")
