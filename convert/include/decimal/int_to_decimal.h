@@ -17,6 +17,12 @@ extern "C" {
  * only until the next call, and the routine must not run on two threads at
  * once. A pointer kept from an earlier call stays usable but shows the
  * latest digits; a kept pointer to a negative text keeps its minus sign.
+ *
+ * An interrupt handler that converts is a second caller too: it can change
+ * the text between a call and its use. Convert in one context only, or mask
+ * interrupts from before the call until the text has been read or copied.
+ * The area's minus sign is initialised data: before start-up has copied
+ * .data into RAM, a negative value's text is empty or wrong.
  */
 const char* int_to_decimal(int32_t value);
 
