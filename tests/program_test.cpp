@@ -22,12 +22,15 @@ namespace {
 // when the program is for another CPU. Taken from the command line.
 std::vector<std::string> program_command;
 
-constexpr const char* printed_text = "-345678910";
-constexpr int printed_status = 10;
+// What the program prints and its status, as every test that launches it
+// expects them (program-expectations.cmake).
+constexpr const char* printed_text = DECIMAL_EXPECTED_TEXT;
+constexpr int printed_status = DECIMAL_EXPECTED_STATUS;
 // EOF returned from main, as the platform reports it.
 constexpr int failure_status = 255;
-// Death by SIGPIPE, as a shell reports it.
+// Death by a signal, as a shell reports it.
 constexpr int broken_pipe_status = 128 + SIGPIPE;
+constexpr int file_too_large_status = 128 + SIGXFSZ;
 
 // Where the program's standard output goes. With no reader, a pipe's write
 // fails (or raises SIGPIPE); a full pipe is non-blocking with no room, so the
@@ -39,9 +42,11 @@ struct Launch {
     Output output = Output::Pipe;
     std::vector<std::string> arguments = {};
     bool empty_environment = false;
-    // For a file: the largest file the program may write, with SIGXFSZ
-    // ignored, so that a write past it fails instead of ending the program.
+    // For a file: the largest file the program may write. A write past it
+    // raises SIGXFSZ, which ends the program unless it is ignored; ignored,
+    // the write fails instead.
     std::optional<rlim_t> file_size_limit = std::nullopt;
+    bool ignore_file_size_signal = true;
     bool ignore_broken_pipe_signal = false;
     // Standard output unbuffered, through stdbuf, so that printf itself fails
     // where buffered output would fail only at the flush.
@@ -106,12 +111,16 @@ std::string read_all(int descriptor)
     }
 }
 
-void make_pipe(Descriptor& read_end, Descriptor& write_end, int flags)
+bool make_pipe(Descriptor& read_end, Descriptor& write_end, int flags)
 {
     int ends[2] = {-1, -1};
-    ASSERT_EQ(::pipe2(ends, O_CLOEXEC | flags), 0) << std::strerror(errno);
+    if (::pipe2(ends, O_CLOEXEC | flags) != 0) {
+        ADD_FAILURE() << "pipe2: " << std::strerror(errno);
+        return false;
+    }
     read_end.reset(ends[0]);
     write_end.reset(ends[1]);
+    return true;
 }
 
 // Writes to a non-blocking descriptor until it has no room.
@@ -142,8 +151,9 @@ bool terminal_available()
     return open_terminal(master, terminal);
 }
 
-// In the child: what the launch asks of the process, then the program. Only
-// async-signal-safe calls; a failure is reported on standard error.
+// In the child, before exec: what the launch asks of the process, then the
+// program. The test is one thread, so the child may call what it likes; a
+// failure is reported on standard error, which the parent expects empty.
 [[noreturn]] void start_program(const Launch& launch, int output, int errors,
                                 std::vector<char*>& argv)
 {
@@ -166,7 +176,7 @@ bool terminal_available()
     static_cast<void>(::signal(SIGPIPE, launch.ignore_broken_pipe_signal ? SIG_IGN : SIG_DFL));
     if (launch.file_size_limit) {
         const rlimit limit{*launch.file_size_limit, *launch.file_size_limit};
-        static_cast<void>(::signal(SIGXFSZ, SIG_IGN));
+        static_cast<void>(::signal(SIGXFSZ, launch.ignore_file_size_signal ? SIG_IGN : SIG_DFL));
         if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) {
             fail("setrlimit: ");
         }
@@ -175,6 +185,64 @@ bool terminal_available()
     ::execve(argv[0], argv.data(), launch.empty_environment ? no_environment : environ);
     fail("execve: ");
     ::_exit(127);
+}
+
+// Opens what the launch sends the program's output to: `output` for the
+// child, and `readable`, where the output can be read back.
+bool open_output(Output kind, Descriptor& readable, Descriptor& output)
+{
+    switch (kind) {
+    case Output::Pipe:
+        return make_pipe(readable, output, 0);
+    case Output::PipeWithNoReader:
+        if (!make_pipe(readable, output, 0)) {
+            return false;
+        }
+        readable.reset();
+        return true;
+    case Output::FullPipe:
+        if (!make_pipe(readable, output, O_NONBLOCK)) {
+            return false;
+        }
+        fill(output.get());
+        return true;
+    case Output::File: {
+        std::string path = ::testing::TempDir() + "decimal-output-XXXXXX";
+        readable.reset(::mkostemp(path.data(), O_CLOEXEC));
+        ::unlink(path.c_str());
+        output.reset(::dup(readable.get()));
+        break;
+    }
+    case Output::Terminal:
+        if (!open_terminal(readable, output)) {
+            ADD_FAILURE() << "no pseudo-terminal: " << std::strerror(errno);
+            return false;
+        }
+        return true;
+    case Output::DevFull:
+        output.reset(::open("/dev/full", O_WRONLY | O_CLOEXEC));
+        break;
+    case Output::Closed:
+        return true;
+    }
+    if (output.get() < 0) {
+        ADD_FAILURE() << "could not open the output: " << std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+// Reads back what reached the output, from the start for a file; nothing
+// where it cannot be read.
+std::optional<std::string> read_back(Output kind, const Descriptor& readable)
+{
+    if (kind == Output::File) {
+        ::lseek(readable.get(), 0, SEEK_SET);
+    }
+    if (kind == Output::Pipe || kind == Output::Terminal || kind == Output::File) {
+        return read_all(readable.get());
+    }
+    return std::nullopt;
 }
 
 // Starts the program as the launch says, waits for it, and returns what
@@ -199,48 +267,13 @@ Outcome run_program(const Launch& launch)
                    [](std::string& word) { return word.data(); });
     argv.push_back(nullptr);
 
-    // `readable` is where the output is read back; `output` is what the child
-    // gets as its standard output.
     Descriptor readable;
     Descriptor output;
-    switch (launch.output) {
-    case Output::Pipe:
-    case Output::PipeWithNoReader:
-        make_pipe(readable, output, 0);
-        break;
-    case Output::FullPipe:
-        make_pipe(readable, output, O_NONBLOCK);
-        fill(output.get());
-        break;
-    case Output::File: {
-        std::string path = ::testing::TempDir() + "decimal-output-XXXXXX";
-        readable.reset(::mkostemp(path.data(), O_CLOEXEC));
-        ::unlink(path.c_str());
-        output.reset(::dup(readable.get()));
-        break;
-    }
-    case Output::Terminal:
-        if (!open_terminal(readable, output)) {
-            ADD_FAILURE() << "no pseudo-terminal: " << std::strerror(errno);
-            return outcome;
-        }
-        break;
-    case Output::DevFull:
-        output.reset(::open("/dev/full", O_WRONLY | O_CLOEXEC));
-        break;
-    case Output::Closed:
-        break;
-    }
-    if (launch.output != Output::Closed && output.get() < 0) {
-        ADD_FAILURE() << "could not open the output: " << std::strerror(errno);
-        return outcome;
-    }
-    if (launch.output == Output::PipeWithNoReader) {
-        readable.reset();
-    }
     Descriptor errors_read;
     Descriptor errors_write;
-    make_pipe(errors_read, errors_write, 0);
+    if (!open_output(launch.output, readable, output) || !make_pipe(errors_read, errors_write, 0)) {
+        return outcome;
+    }
 
     const pid_t child = ::fork();
     if (child == 0) {
@@ -260,19 +293,7 @@ Outcome run_program(const Launch& launch)
     } else if (WIFSIGNALED(wait_status)) {
         outcome.status = 128 + WTERMSIG(wait_status);
     }
-
-    switch (launch.output) {
-    case Output::Pipe:
-    case Output::Terminal:
-        outcome.output = read_all(readable.get());
-        break;
-    case Output::File:
-        ::lseek(readable.get(), 0, SEEK_SET);
-        outcome.output = read_all(readable.get());
-        break;
-    default:
-        break;
-    }
+    outcome.output = read_back(launch.output, readable);
     return outcome;
 }
 
@@ -377,7 +398,13 @@ INSTANTIATE_TEST_SUITE_P(
                 failure_status},
         Failure{into_file_of_at_most("FileSizeLimitOfZero", 0), "", failure_status},
         Failure{into_file_of_at_most("FileSizeLimitOfFive", 5), "-3456", failure_status},
-        Failure{into_file_of_at_most("FileSizeLimitOfNine", 9), "-34567891", failure_status}),
+        Failure{into_file_of_at_most("FileSizeLimitOfNine", 9), "-34567891", failure_status},
+        Failure{{.name = "FileSizeLimitOfFiveSignalAtDefault",
+                 .output = Output::File,
+                 .file_size_limit = 5,
+                 .ignore_file_size_signal = false},
+                "-3456",
+                file_too_large_status}),
     [](const ::testing::TestParamInfo<Failure>& row) {
         return std::string(row.param.launch.name);
     });

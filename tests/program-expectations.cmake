@@ -1,0 +1,5 @@
+# What the program must print and the status it must end with: the one
+# statement of both for every test that launches it, in CMake and, through
+# compile definitions, in the process test.
+set(decimal_expected_text "-345678910")
+set(decimal_expected_status 10)
