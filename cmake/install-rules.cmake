@@ -31,24 +31,9 @@ install(CODE "
 install(FILES "${PROJECT_BINARY_DIR}/decimal.pc"
     DESTINATION "${CMAKE_INSTALL_LIBDIR}/pkgconfig")
 
-# Manual pages go in compressed where gzip is found, with no name or time in
-# the header, so that the packages are reproducible.
-find_program(DECIMAL_GZIP gzip)
-function(decimal_install_manual source section)
-    get_filename_component(name "${source}" NAME)
-    set(installed "${PROJECT_SOURCE_DIR}/${source}")
-    if(DECIMAL_GZIP)
-        set(installed "${PROJECT_BINARY_DIR}/compressed/${name}.gz")
-        file(MAKE_DIRECTORY "${PROJECT_BINARY_DIR}/compressed")
-        execute_process(COMMAND "${DECIMAL_GZIP}" -9 -n -c "${PROJECT_SOURCE_DIR}/${source}"
-            OUTPUT_FILE "${installed}" COMMAND_ERROR_IS_FATAL ANY)
-        set_property(DIRECTORY "${PROJECT_SOURCE_DIR}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-            "${source}")
-    endif()
-    install(FILES "${installed}" DESTINATION "${CMAKE_INSTALL_MANDIR}/man${section}")
-endfunction()
-
-decimal_install_manual(convert/int_to_decimal.3 3)
+# Manual pages go in as they are; a distribution's packaging compresses them
+# (Debian's dh_compress).
+install(FILES convert/int_to_decimal.3 DESTINATION "${CMAKE_INSTALL_MANDIR}/man3")
 
 if(TARGET decimal_app)
     install(TARGETS decimal_app)
@@ -63,5 +48,5 @@ if(TARGET decimal_app)
             endif()
         ")
     endif()
-    decimal_install_manual(app/decimal.1 1)
+    install(FILES app/decimal.1 DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
 endif()
