@@ -3,23 +3,14 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <limits>
 #include <random>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
-#ifdef DECIMAL_BENCH_FMT
-#include <fmt/format.h>
-#endif
-#ifdef DECIMAL_BENCH_ABSL
-#include <absl/strings/str_cat.h>
-#endif
 
-#include <decimal/int_to_decimal.h>
-
-#include "to_chars_out_of_line.h"
+#include "converters.h"
 
 namespace {
 
@@ -30,10 +21,8 @@ constexpr int most_digits = 10;
 constexpr std::uint32_t decimal_base = 10;
 constexpr double negative_share = 0.5;
 
-// Sign, ten digits and the terminator.
-constexpr std::size_t text_capacity = 12;
-using Text = std::array<char, text_capacity>;
-constexpr std::size_t longest_text = Text().size() - 1;
+using converters::longest_text;
+using converters::Text;
 
 // An input, and where the first and the last digit of its text sit. The
 // latency chain reads those two bytes because every converter writes them;
@@ -108,70 +97,6 @@ template <typename Value> void opaque(Value& value)
 {
     asm volatile("" : "+r"(value));
 }
-
-// Each converter hands its text to `use` while the text is alive and returns
-// what `use` returns.
-struct IntToDecimal {
-    template <typename Use> static unsigned convert(std::int32_t value, Use use)
-    {
-        return use(int_to_decimal(value));
-    }
-};
-
-struct ToChars {
-    template <typename Use> static unsigned convert(std::int32_t value, Use use)
-    {
-        Text text;
-        *std::to_chars(text.data(), text.data() + longest_text, value).ptr = '\0';
-        return use(text.data());
-    }
-};
-
-struct ToCharsOutOfLine {
-    template <typename Use> static unsigned convert(std::int32_t value, Use use)
-    {
-        Text text;
-        to_chars_out_of_line(text.data(), value);
-        return use(text.data());
-    }
-};
-
-#ifdef DECIMAL_BENCH_FMT
-struct FormatInt {
-    template <typename Use> static unsigned convert(std::int32_t value, Use use)
-    {
-        const fmt::format_int text(value);
-        return use(text.c_str());
-    }
-};
-#endif
-
-#ifdef DECIMAL_BENCH_ABSL
-struct AlphaNum {
-    template <typename Use> static unsigned convert(std::int32_t value, Use use)
-    {
-        const absl::AlphaNum text(value);
-        return use(text.data());
-    }
-};
-#endif
-
-struct Snprintf {
-    template <typename Use> static unsigned convert(std::int32_t value, Use use)
-    {
-        Text text;
-        static_cast<void>(std::snprintf(text.data(), sizeof text, "%d", value));
-        return use(text.data());
-    }
-};
-
-struct ToString {
-    template <typename Use> static unsigned convert(std::int32_t value, Use use)
-    {
-        const std::string text = std::to_string(value);
-        return use(text.data());
-    }
-};
 
 // Passes the pointer to an empty statement that may read any memory, so that
 // every store to the text is kept, and the pointer stays in a register. The
@@ -280,9 +205,9 @@ struct InputClass {
     Inputs inputs;
 };
 
-template <typename Converter>
-void register_converter(const std::string& name, const std::vector<InputClass>& classes)
+template <typename Converter> void register_converter(const std::vector<InputClass>& classes)
 {
+    const std::string name = Converter::name;
     for (const InputClass& input_class : classes) {
         benchmark::RegisterBenchmark(("throughput/" + name + "/" + input_class.name).c_str(),
                                      throughput<Converter>, input_class.inputs);
@@ -304,17 +229,17 @@ int main(int argc, char** argv)
     classes.push_back({"mix", uniform_inputs()});
     classes.push_back({"log-uniform", log_uniform_inputs(by_digit_count)});
 
-    register_converter<IntToDecimal>("int_to_decimal", classes);
-    register_converter<ToChars>("to_chars", classes);
-    register_converter<ToCharsOutOfLine>("to_chars_out_of_line", classes);
+    register_converter<converters::IntToDecimal>(classes);
+    register_converter<converters::ToChars>(classes);
+    register_converter<converters::ToCharsOutOfLine>(classes);
 #ifdef DECIMAL_BENCH_FMT
-    register_converter<FormatInt>("fmt_format_int", classes);
+    register_converter<converters::FormatInt>(classes);
 #endif
 #ifdef DECIMAL_BENCH_ABSL
-    register_converter<AlphaNum>("absl_alphanum", classes);
+    register_converter<converters::AlphaNum>(classes);
 #endif
-    register_converter<Snprintf>("snprintf", classes);
-    register_converter<ToString>("to_string", classes);
+    register_converter<converters::Snprintf>(classes);
+    register_converter<converters::ToString>(classes);
     benchmark::RegisterBenchmark("floor/divide_by_10", divide_by_ten_chain);
     benchmark::RegisterBenchmark("floor/independent_digit_steps", independent_digit_steps);
     benchmark::RegisterBenchmark("clock/add", core_clock);
