@@ -6,7 +6,11 @@ tabulated, and checked against a rerun.
       runs the benchmark N times (3), each a process of its own, and keeps
       each cell's median from every run
   figures.py tables FIGURES.json
-      prints the Markdown tables of bench/README.md and of the README
+      prints the Markdown tables of bench/README.md
+  figures.py readme FIGURES.json
+      prints the README's table: each converter's time as a ratio to
+      int_to_decimal's, with the nanoseconds beside it, and how far the
+      runs spread
   figures.py compare PUBLISHED.json RERUN.json [--all]
       names every cell whose median moved by more than 10 %, or with --all
       tabulates every cell
@@ -146,15 +150,44 @@ def tables(path):
               f"{slope / floor:.2f} times that floor.")
     print()
 
-    print("README:\n")
-    print(_row(["ns per conversion", *(f"{mode} {inputs}" for mode in MODES
-                                       for inputs in CLASSES)]))
-    print("|---" * (1 + len(MODES) * len(CLASSES)) + "|")
+
+
+def _ratio_spread(figures, name, ours):
+    """How far the ratio of two cells moved from run to run, as a share of
+    the median ratio: each run's ratio is that run's two medians."""
+    ratios = [mine / theirs for mine, theirs in zip(figures.runs[name], figures.runs[ours])]
+    middle = statistics.median(ratios)
+    return max(abs(ratio / middle - 1) for ratio in ratios)
+
+
+def _time_spread(figures, name):
+    low, high = figures.spread(name)
+    middle = figures.time(name)
+    return max(middle / low - 1, high / middle - 1)
+
+
+def readme(path):
+    figures = Figures(path)
+    columns = [(mode, inputs) for mode in MODES for inputs in CLASSES]
+    print(_row(["ratio to `int_to_decimal` (ns)", *(f"{mode} {inputs}"
+                                                    for mode, inputs in columns)]))
+    print("|---" * (1 + len(columns)) + "|")
+    ratio_spread = time_spread = 0.0
     for converter in README_CONVERTERS:
-        if converter in figures.converters:
-            print(_row([f"`{converter}`", *(
-                f"{figures.time(figures.cell(mode, converter, inputs)):.1f}"
-                for mode in MODES for inputs in CLASSES)]))
+        if converter not in figures.converters:
+            continue
+        cells = []
+        for mode, inputs in columns:
+            name = figures.cell(mode, converter, inputs)
+            ours = figures.cell(mode, OURS, inputs)
+            cells.append(f"{figures.time(name) / figures.time(ours):.2f} ({figures.time(name):.1f})")
+            ratio_spread = max(ratio_spread, _ratio_spread(figures, name, ours))
+            time_spread = max(time_spread, _time_spread(figures, name))
+        print(_row([f"`{converter}`", *cells]))
+    runs = len(next(iter(figures.runs.values())))
+    print(f"\nMedians of {runs} separate runs, at a core clock of {1 / figures.cycle_ns:.2f} GHz. "
+          f"From run to run each ratio above moved by at most {ratio_spread:.0%}, "
+          f"each time by at most {time_spread:.0%}.")
 
 
 def compare(published_path, rerun_path, every_cell):
@@ -187,6 +220,7 @@ def main():
     measuring.add_argument("--quick", action="store_true",
                            help="one brief pass, to show that everything runs")
     commands.add_parser("tables").add_argument("figures")
+    commands.add_parser("readme").add_argument("figures")
     comparing = commands.add_parser("compare")
     comparing.add_argument("published")
     comparing.add_argument("rerun")
@@ -196,6 +230,8 @@ def main():
         measure(arguments.bench, arguments.out, arguments.runs, arguments.filter, arguments.quick)
     elif arguments.command == "tables":
         tables(arguments.figures)
+    elif arguments.command == "readme":
+        readme(arguments.figures)
     else:
         compare(arguments.published, arguments.rerun, arguments.all)
 

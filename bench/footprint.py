@@ -1,15 +1,22 @@
 #!/usr/bin/env python3
-"""Builds bench/footprint for each target (Linux at -O2 and -O3 with the
-system's g++, each microcontroller at -Os with its toolchain file) and
-prints, as Markdown tables, the code (.text), constants (.rodata) and
-initialised data (.data) that each converter adds to a static program,
-measured with size(1) against the program without one, then the size of
-int_to_decimal's own code (nm) and the stack that it uses (g++'s
--fstack-usage) on each."""
+"""What each converter adds to a program, and the routine's own code and
+stack, target by target.
 
+  footprint.py measure OUT.json [BUILD_ROOT]
+      builds bench/footprint for each target (Linux at -O2 and -O3 with the
+      system's g++, each microcontroller at -Os with its toolchain file) and
+      records the code (.text), constants (.rodata) and initialised data
+      (.data) that each converter adds to a static program, measured with
+      size(1) against the program without one, and int_to_decimal's own code
+      (nm) and stack (g++'s -fstack-usage)
+  footprint.py tables FOOTPRINT.json
+      prints them as the Markdown tables of bench/README.md
+"""
+
+import argparse
+import json
 import pathlib
 import subprocess
-import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 SECTIONS = [".text", ".rodata", ".data"]
@@ -65,27 +72,54 @@ def stack_usage(binary):
     raise SystemExit(f"no stack usage of int_to_decimal under {binary}")
 
 
-def main():
-    build_root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ROOT / "build")
-    routine = []
+def measure(out, build_root):
+    targets = []
     for name, size, options in TARGETS:
         binary = build_root / ("footprint-" + name.replace(" ", "").replace("-", "_"))
         build(binary, options)
         converters = (binary / "converters.txt").read_text(encoding="utf-8").split(";")
         bare = sections(size, binary / "footprint_bare")
-        print(f"| {name} | code | constants | data | total |")
-        print("|---|---|---|---|---|")
+        added = {}
         for converter in converters[1:]:
             sizes = sections(size, binary / f"footprint_{converter}")
-            added = [sizes[section] - bare[section] for section in SECTIONS]
+            added[converter] = [sizes[section] - bare[section] for section in SECTIONS]
+        targets.append({"target": name, "added": added,
+                        "code": code_size(size.replace("size", "nm"), binary),
+                        "stack": stack_usage(binary)})
+    with open(out, "w", encoding="utf-8") as target:
+        json.dump(targets, target, indent=1)
+        target.write("\n")
+
+
+def tables(path):
+    with open(path, encoding="utf-8") as source:
+        targets = json.load(source)
+    for target in targets:
+        print(f"| {target['target']} | code | constants | data | total |")
+        print("|---|---|---|---|---|")
+        for converter, added in target["added"].items():
             print(f"| `{converter}` | " + " | ".join(f"{bytes_:,}" for bytes_ in added)
                   + f" | {sum(added):,} |")
         print()
-        routine.append((name, code_size(size.replace("size", "nm"), binary), stack_usage(binary)))
     print("| `int_to_decimal` | own code | stack |")
     print("|---|---|---|")
-    for name, code, stack in routine:
-        print(f"| {name} | {code} | {stack} |")
+    for target in targets:
+        print(f"| {target['target']} | {target['code']} | {target['stack']} |")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    commands = parser.add_subparsers(dest="command", required=True)
+    measuring = commands.add_parser("measure")
+    measuring.add_argument("out")
+    measuring.add_argument("build_root", nargs="?", type=pathlib.Path, default=ROOT / "build")
+    commands.add_parser("tables").add_argument("footprint")
+    arguments = parser.parse_args()
+    if arguments.command == "measure":
+        measure(arguments.out, arguments.build_root)
+    else:
+        tables(arguments.footprint)
 
 
 if __name__ == "__main__":
