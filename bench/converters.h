@@ -32,7 +32,8 @@
 namespace converters {
 
 // Sign, ten digits and the terminator.
-using Text = std::array<char, 12>;
+constexpr std::size_t text_size = 12;
+using Text = std::array<char, text_size>;
 constexpr std::size_t longest_text = Text().size() - 1;
 
 struct IntToDecimal {
@@ -94,8 +95,9 @@ struct Itoa {
     static constexpr const char* name = "itoa";
     template <typename Use> static auto convert(std::int32_t value, Use use)
     {
+        constexpr int decimal_base = 10;
         Text text;
-        return use(itoa(static_cast<int>(value), text.data(), 10));
+        return use(itoa(static_cast<int>(value), text.data(), decimal_base));
     }
 };
 #endif
