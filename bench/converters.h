@@ -107,7 +107,7 @@ struct Snprintf {
     template <typename Use> static auto convert(std::int32_t value, Use use)
     {
         Text text;
-        static_cast<void>(std::snprintf(text.data(), text.size(), "%" PRId32, value));
+        static_cast<void>(std::snprintf(text.data(), sizeof text, "%" PRId32, value));
         return use(text.data());
     }
 };
