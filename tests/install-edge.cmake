@@ -18,11 +18,22 @@ function(run_script script)
         COMMAND_ERROR_IS_FATAL ANY)
 endfunction()
 
-# The installed tree's program runs, relative to itself, and its module
-# gives a compiler line that builds a program.
+# The program finds the library relative to itself, and runs.
+function(check_program program)
+    run_script(runpath.cmake "OBJDUMP=${OBJDUMP}" "PROGRAM=${program}")
+    run_script(run-program.cmake "PROGRAM=${program}")
+endfunction()
+
+# Installs the build, with cmake --install's further arguments.
+function(install_build)
+    execute_process(COMMAND "${CMAKE_COMMAND}" --install "${build}" ${ARGN} OUTPUT_QUIET
+        COMMAND_ERROR_IS_FATAL ANY)
+endfunction()
+
+# The installed tree's program runs, and its module gives a compiler line
+# that builds a program.
 function(check_installed_tree prefix)
-    run_script(runpath.cmake "OBJDUMP=${OBJDUMP}" "PROGRAM=${prefix}/bin/decimal")
-    run_script(run-program.cmake "PROGRAM=${prefix}/bin/decimal")
+    check_program("${prefix}/bin/decimal")
     file(GLOB_RECURSE pc_file "${prefix}/*/decimal.pc")
     get_filename_component(pc_folder "${pc_file}" DIRECTORY)
     set(ENV{PKG_CONFIG_PATH} "${pc_folder}")
@@ -52,8 +63,7 @@ load_cache("${build}" READ_WITH_PREFIX built_ CMAKE_BUILD_TYPE)
 if(CASE STREQUAL "absolute-libdir" AND NOT built_CMAKE_BUILD_TYPE STREQUAL "Release")
     message(FATAL_ERROR "configured with no build type, the build is \"${built_CMAKE_BUILD_TYPE}\"")
 endif()
-run_script(runpath.cmake "OBJDUMP=${OBJDUMP}" "PROGRAM=${build}/bin/decimal")
-run_script(run-program.cmake "PROGRAM=${build}/bin/decimal")
+check_program("${build}/bin/decimal")
 file(GLOB_RECURSE library "${build}/libdecimal*.so")
 set(soname "libdecimal.so.${MAJOR_VERSION}")
 if(built_CMAKE_BUILD_TYPE STREQUAL "Debug")
@@ -65,8 +75,7 @@ run_script(library-symbols.cmake "NM=${NM}" "OBJDUMP=${OBJDUMP}" "LIBRARY=${libr
 if(CASE STREQUAL "system-prefix")
     set(root "${BINARY_DIR}/root")
     set(ENV{DESTDIR} "${root}")
-    execute_process(COMMAND "${CMAKE_COMMAND}" --install "${build}" OUTPUT_QUIET
-        COMMAND_ERROR_IS_FATAL ANY)
+    install_build()
     unset(ENV{DESTDIR})
     run_script(runpath.cmake "OBJDUMP=${OBJDUMP}" "PROGRAM=${root}/usr/bin/decimal" NONE=ON)
     file(GLOB_RECURSE pc_file "${root}/usr/*/decimal.pc")
@@ -75,10 +84,8 @@ if(CASE STREQUAL "system-prefix")
         message(FATAL_ERROR "installed under /usr, ${pc_file} says ${pc_prefix}")
     endif()
     set(prefix "${BINARY_DIR}/elsewhere")
-    execute_process(COMMAND "${CMAKE_COMMAND}" --install "${build}" --prefix "${prefix}"
-        OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+    install_build(--prefix "${prefix}")
 else()
-    execute_process(COMMAND "${CMAKE_COMMAND}" --install "${build}" OUTPUT_QUIET
-        COMMAND_ERROR_IS_FATAL ANY)
+    install_build()
 endif()
 check_installed_tree("${prefix}")
