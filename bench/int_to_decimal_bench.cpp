@@ -63,8 +63,8 @@ Inputs inputs_with_digits(int digits)
     return inputs;
 }
 
-// Values drawn uniformly from the whole signed 32-bit range, from a fixed seed:
-// 77 % of them have ten digits.
+// Values drawn uniformly from the whole signed 32-bit range, from a fixed seed
+// (bench/README.md gives their share of ten-digit values).
 Inputs uniform_inputs()
 {
     std::mt19937 generator(0);
