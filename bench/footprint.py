@@ -8,7 +8,7 @@ stack, target by target.
       records the code (.text), constants (.rodata) and initialised data
       (.data) that each converter adds to a static program, measured with
       size(1) against the program without one, and int_to_decimal's own code
-      (nm) and stack (g++'s -fstack-usage)
+      (nm, with its helpers) and stack (g++'s -fstack-usage, its frames added up)
   footprint.py tables FOOTPRINT.json
       prints them as the Markdown tables of bench/README.md
 """
@@ -52,23 +52,24 @@ def sections(size, program):
 
 
 def code_size(nm, binary):
-    """Bytes of int_to_decimal's own code, from the library's symbol table."""
+    """Bytes of int_to_decimal's own code: every function of the library's
+    object, the routine and the helpers it calls, from its symbol table."""
     library = next(binary.rglob("libdecimal.a"))
     listing = subprocess.run([nm, "--size-sort", "-S", str(library)], check=True,
                              capture_output=True, text=True).stdout
-    for line in listing.splitlines():
-        fields = line.split()
-        if fields and fields[-1] == "int_to_decimal":
-            return int(fields[1], 16)
-    raise SystemExit(f"no int_to_decimal in {library}")
+    sizes = [int(fields[1], 16) for fields in map(str.split, listing.splitlines())
+             if len(fields) == 4 and fields[2] in ("t", "T")]
+    if not sizes:
+        raise SystemExit(f"no code in {library}")
+    return sum(sizes)
 
 
 def stack_usage(binary):
-    """Bytes of stack that int_to_decimal takes, from the library's .su file."""
+    """Bytes of stack that int_to_decimal takes at most: the frames of all
+    the library's functions added up, from its .su file."""
     for report in binary.rglob("int_to_decimal.cpp.su"):
-        for line in report.read_text(encoding="utf-8").splitlines():
-            if "int_to_decimal(" in line:
-                return int(line.split("\t")[1])
+        return sum(int(line.split("\t")[1])
+                   for line in report.read_text(encoding="utf-8").splitlines())
     raise SystemExit(f"no stack usage of int_to_decimal under {binary}")
 
 

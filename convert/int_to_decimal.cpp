@@ -28,6 +28,28 @@ char store_ones_digit(std::uint32_t& magnitude, char*& next)
     return digit;
 }
 
+// Negating in unsigned arithmetic is defined for the most negative value,
+// whose magnitude has no signed 32-bit form.
+std::uint32_t magnitude_of(std::int32_t value)
+{
+    auto magnitude = static_cast<std::uint32_t>(value);
+    if (value < 0) {
+        magnitude = 0U - magnitude;
+    }
+    return magnitude;
+}
+
+// Where a text starts: the sign byte sits right before the digits, so a
+// negative text starts one byte earlier. Computed rather than chosen, the
+// start keeps g++ from branching on the sign, which a caller with numbers of
+// both signs would mispredict.
+const char* text_start(std::ptrdiff_t sign_bytes)
+{
+    return conversion_area + 1 - sign_bytes;
+}
+
+#if defined(__OPTIMIZE_SIZE__)
+
 // Swaps the bytes from left to right, ends inward, until the ends cross; a
 // byte between them swaps with itself.
 void reverse(char* left, char* right)
@@ -39,69 +61,119 @@ void reverse(char* left, char* right)
     }
 }
 
-#if defined(__OPTIMIZE_SIZE__)
+}  // namespace
 
-// Writes the digits of magnitude, most significant first, from leftmost on,
-// and the terminator after them. Built for size: every digit takes a
-// division in one loop (zero still gives "0"), then the run is reversed.
-void write_digits(std::uint32_t magnitude, char* const leftmost)
+// Built for size: every digit takes a division in one loop (zero still gives
+// "0"), then the run is reversed.
+const char* int_to_decimal(std::int32_t value)
 {
+    std::uint32_t magnitude = magnitude_of(value);
+    char* const leftmost = conversion_area + 1;
     char* next = leftmost;
     do {
         store_ones_digit(magnitude, next);
     } while (magnitude != 0);
     *next = '\0';
     reverse(leftmost, next - 1);
+    return text_start(static_cast<std::ptrdiff_t>(value < 0));
 }
 
 #else
 
-// Writes the digits of magnitude, most significant first, from leftmost on,
-// and the terminator after them. Built for speed: below 10 the magnitude is
-// its own ones digit, so that division is skipped: d digits cost d - 1
-// divisions, and zero still gives "0".
-void write_digits(std::uint32_t magnitude, char* const leftmost)
-{
-    char* rightmost = leftmost;
-    auto ones_digit = static_cast<char>('0' + magnitude);
-    if (magnitude >= decimal_base) {
-        ones_digit = store_ones_digit(magnitude, rightmost);
-        while (magnitude >= decimal_base) {
-            store_ones_digit(magnitude, rightmost);
-        }
-    }
-    const auto leading_digit = static_cast<char>('0' + magnitude);
-    *rightmost = leading_digit;
-    rightmost[1] = '\0';
+// Built for speed: each digit count has its own straight path, so that every
+// byte sits at a fixed place and every swap is known, with no loop to count.
 
-    // The outermost swap takes both of its digits from the registers that
-    // computed them, the leading digit stored last, so that a caller reading
-    // the text waits for one store of each rather than for a store, a load
-    // and a store. A single digit is both, and swaps with itself.
-    *rightmost = ones_digit;
-    *leftmost = leading_digit;
-    reverse(leftmost + 1, rightmost - 1);
+// A 32-bit magnitude has at most ten digits.
+constexpr std::size_t most_digits = 10;
+
+// The divisions after the first take a quotient, below 2^29, and are
+// written as the multiplication by 2^32 / 10 (rounded up) that a division
+// compiles to: the product's high half is the next quotient and its low half
+// the remainder as a share of 2^32, which a multiplication by 10 turns into
+// the digit. Written out, each division stays one step on the quotient
+// before it; left to the compiler, the unrolled steps became divisions of the
+// magnitude by 100, 1000 and so on.
+constexpr int half_bits = 32;
+constexpr std::uint64_t two_to_the_half = std::uint64_t{1} << half_bits;
+constexpr std::uint64_t low_half = two_to_the_half - 1;
+constexpr std::uint64_t reciprocal_of_base = two_to_the_half / decimal_base + 1;
+// Quotient and digit are exact while the rounding error times the quotient
+// stays below 2^32.
+static_assert((reciprocal_of_base * decimal_base - two_to_the_half) *
+                      (std::uint64_t{UINT32_MAX} / decimal_base) <
+                  two_to_the_half,
+              "the reciprocal divides every quotient exactly");
+
+void store_ones_digit_of_quotient(std::uint64_t& quotient, char* const place)
+{
+    const std::uint64_t product = quotient * reciprocal_of_base;
+    *place = static_cast<char>('0' + (((product & low_half) * decimal_base) >> half_bits));
+    quotient = product >> half_bits;
 }
 
-#endif
+// Reverses the run of length digits from leftmost on and stores the
+// terminator after it. Every place is fixed, so the compiler takes each byte
+// from the register that computed it rather than from memory: a caller
+// reading the text waits for one store of each byte, not for a store, a load
+// and a store.
+template <std::size_t length> void reverse_digits(char* const leftmost)
+{
+    leftmost[length] = '\0';
+#pragma GCC unroll 5
+    for (std::size_t outer = 0; outer < length / 2; ++outer) {
+        const char swapped = leftmost[outer];
+        leftmost[outer] = leftmost[length - 1 - outer];
+        leftmost[length - 1 - outer] = swapped;
+    }
+}
+
+// With `stored` digits from leftmost on, stores the digits of quotient after
+// them, the last one, below 10, without a division, then reverses them all.
+template <std::size_t stored> void write_more_digits(std::uint64_t quotient, char* const leftmost)
+{
+    if (quotient >= decimal_base) {
+        store_ones_digit_of_quotient(quotient, leftmost + stored);
+        write_more_digits<stored + 1>(quotient, leftmost);
+        return;
+    }
+    leftmost[stored] = static_cast<char>('0' + quotient);
+    reverse_digits<stored + 1>(leftmost);
+}
+
+// With nine digits stored, what is left is the tenth.
+template <> void write_more_digits<most_digits - 1>(std::uint64_t quotient, char* const leftmost)
+{
+    leftmost[most_digits - 1] = static_cast<char>('0' + quotient);
+    reverse_digits<most_digits>(leftmost);
+}
+
+// The text of a magnitude of two digits or more. Out of line, so that the
+// registers its longer paths save cost the one-digit case nothing.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the text's two parts, in its order
+[[gnu::noinline]] const char* convert_two_or_more_digits(std::uint32_t magnitude,
+                                                         std::ptrdiff_t sign_bytes)
+{
+    char* const leftmost = conversion_area + 1;
+    char* next = leftmost;
+    store_ones_digit(magnitude, next);
+    write_more_digits<1>(magnitude, leftmost);
+    return text_start(sign_bytes);
+}
 
 }  // namespace
 
+// Below 10 the magnitude is its own digit, so that division is skipped:
+// d digits cost d - 1 divisions.
 const char* int_to_decimal(std::int32_t value)
 {
-    const bool negative = value < 0;
-    // Negating in unsigned arithmetic is defined for the most negative value,
-    // whose magnitude has no signed 32-bit form.
-    auto magnitude = static_cast<std::uint32_t>(value);
-    if (negative) {
-        magnitude = 0U - magnitude;
+    const std::uint32_t magnitude = magnitude_of(value);
+    const auto sign_bytes = static_cast<std::ptrdiff_t>(value < 0);
+    if (magnitude >= decimal_base) {
+        return convert_two_or_more_digits(magnitude, sign_bytes);
     }
-
-    char* const digits = conversion_area + 1;
-    write_digits(magnitude, digits);
-
-    // The sign byte sits right before the digits. Computed rather than
-    // chosen, the start keeps g++ from branching on the sign, which a caller
-    // with numbers of both signs would mispredict.
-    return digits - static_cast<std::ptrdiff_t>(negative);
+    conversion_area[1] = static_cast<char>('0' + magnitude);
+    conversion_area[2] = '\0';
+    return text_start(sign_bytes);
 }
+
+#endif
