@@ -4,18 +4,18 @@ tabulated, and checked against a rerun.
 
   figures.py measure BENCH OUT.json [--runs N] [--filter REGEX] [--quick]
       runs the benchmark N times (3), each a process of its own, and keeps
-      each cell's median from every run
+      each cell's fastest repetition from every run
   figures.py tables FIGURES.json
       prints the Markdown tables of bench/README.md
-  figures.py readme FIGURES.json
+  figures.py readme FIGURES.json RERUN.json
       prints the README's table: each converter's time as a ratio to
-      int_to_decimal's, with the nanoseconds beside it, and how far the
-      runs spread
+      int_to_decimal's, with the nanoseconds beside it, and how far a
+      second measurement moved them
   figures.py compare PUBLISHED.json RERUN.json [--all]
       names every cell whose median moved by more than 10 %, or with --all
       tabulates every cell
 
-A cell's figure is the median of the runs' medians; its spread is the lowest
+A cell's figure is the median of the runs' figures; its spread is the lowest
 and the highest of them.
 """
 
@@ -27,6 +27,9 @@ import sys
 import tempfile
 
 MODES = ["throughput", "latency"]
+# Inputs replayed often enough for the branch predictor to learn them, and
+# inputs that do not repeat within its reach.
+CASES = ["repeating", "varying"]
 DIGITS = range(1, 11)
 CLASSES = ["mix", "log-uniform"]
 OURS = "int_to_decimal"
@@ -53,8 +56,7 @@ def _nanoseconds(run):
 def measure(bench, out, runs, only, quick):
     timing = (["--benchmark_min_time=0.001"] if quick else
               ["--benchmark_min_time=0.1", "--benchmark_repetitions=5",
-               "--benchmark_enable_random_interleaving=true",
-               "--benchmark_report_aggregates_only=true"])
+               "--benchmark_enable_random_interleaving=true"])
     timing.append(f"--benchmark_filter={only}")
     cells = {}
     context = None
@@ -64,14 +66,20 @@ def measure(bench, out, runs, only, quick):
                            check=True, stdout=subprocess.DEVNULL)
             report = json.load(report_file)
         context = report["context"]
-        # Without repetitions there are no aggregates, and each run stands alone.
-        chosen = ([run for run in report["benchmarks"] if run.get("aggregate_name") == "median"]
-                  or report["benchmarks"])
+        # A neighbour on the host can halve the core's speed for a while, and
+        # nothing makes a repetition faster than the code allows: a cell's
+        # figure in one run is its fastest repetition.
+        fastest = {}
         # The order of registration is the tables' order; interleaving shuffles
         # the runs, but each keeps its family's index.
-        chosen.sort(key=lambda run: run["family_index"])
-        for run in chosen:
-            cells.setdefault(run["run_name"], []).append(_nanoseconds(run))
+        repetitions = sorted((run for run in report["benchmarks"]
+                              if run["run_type"] == "iteration"),
+                             key=lambda run: run["family_index"])
+        for run in repetitions:
+            time = _nanoseconds(run)
+            fastest[run["run_name"]] = min(time, fastest.get(run["run_name"], time))
+        for name, time in fastest.items():
+            cells.setdefault(name, []).append(time)
     with open(out, "w", encoding="utf-8") as target:
         json.dump({"context": context, "cells": cells}, target, indent=1)
         target.write("\n")
@@ -87,9 +95,9 @@ class Figures:
             name.split("/")[1] for name in self.runs if name.split("/")[0] in MODES))
 
     @staticmethod
-    def cell(mode, converter, inputs):
+    def cell(mode, converter, case, inputs):
         label = inputs if isinstance(inputs, str) else f"digits:{inputs}"
-        return f"{mode}/{converter}/{label}"
+        return f"{mode}/{converter}/{case}/{label}"
 
     def time(self, name):
         return statistics.median(self.runs[name])
@@ -97,9 +105,9 @@ class Figures:
     def spread(self, name):
         return min(self.runs[name]), max(self.runs[name])
 
-    def slope(self, mode, converter):
+    def slope(self, mode, converter, case):
         """Nanoseconds per extra digit: least squares over 1 to 10 digits."""
-        times = [self.time(self.cell(mode, converter, digits)) for digits in DIGITS]
+        times = [self.time(self.cell(mode, converter, case, digits)) for digits in DIGITS]
         mean_digits = statistics.mean(DIGITS)
         mean_time = statistics.mean(times)
         return (sum((digits - mean_digits) * (time - mean_time)
@@ -118,76 +126,69 @@ def _row(cells):
 def tables(path):
     figures = Figures(path)
     columns = [*DIGITS, *CLASSES]
-    for mode in MODES:
-        print(f"Nanoseconds per conversion, {mode}; in brackets the ratio to `{OURS}`.\n")
-        print(_row([mode, *(str(column) for column in columns), "per digit"]))
-        print("|---" * (len(columns) + 2) + "|")
-        for converter in figures.converters:
-            cells = []
-            for column in columns:
-                time = figures.time(figures.cell(mode, converter, column))
-                ours = figures.time(figures.cell(mode, OURS, column))
-                cells.append(f"{time:.2f} ({time / ours:.2f})")
-            cells.append(f"{figures.slope(mode, converter):.2f}")
-            print(_row([f"`{converter}`", *cells]))
-        print()
+    for case in CASES:
+        for mode in MODES:
+            print(f"Nanoseconds per conversion, {mode}, {case} inputs; in brackets the ratio "
+                  f"to `{OURS}`.\n")
+            print(_row([mode, *(str(column) for column in columns), "per digit"]))
+            print("|---" * (len(columns) + 2) + "|")
+            for converter in figures.converters:
+                cells = []
+                for column in columns:
+                    time = figures.time(figures.cell(mode, converter, case, column))
+                    ours = figures.time(figures.cell(mode, OURS, case, column))
+                    cells.append(f"{time:.2f} ({time / ours:.2f})")
+                cells.append(f"{figures.slope(mode, converter, case):.2f}")
+                print(_row([f"`{converter}`", *cells]))
+            print()
 
-    print("Spread of the runs' medians, `int_to_decimal`:\n")
-    print(_row(["mode", *(str(column) for column in columns)]))
+    print("Spread of the runs' figures, `int_to_decimal`:\n")
+    print(_row(["inputs", *(str(column) for column in columns)]))
     print("|---" * (len(columns) + 1) + "|")
-    for mode in MODES:
-        spreads = [figures.spread(figures.cell(mode, OURS, column)) for column in columns]
-        print(_row([mode, *(f"{low:.2f}-{high:.2f}" for low, high in spreads)]))
+    for case in CASES:
+        for mode in MODES:
+            spreads = [figures.spread(figures.cell(mode, OURS, case, column))
+                       for column in columns]
+            print(_row([f"{mode}, {case}", *(f"{low:.2f}-{high:.2f}" for low, high in spreads)]))
     print()
 
     cycle = figures.cycle_ns
-    print(f"Core clock {1 / cycle:.2f} GHz (dependent additions).")
+    print(f"Core clock {1 / cycle:.2f} GHz (dependent additions). Against each mode's floor, "
+          f"`{OURS}`'s cost per extra digit on varying inputs:\n")
     for mode in MODES:
         floor = figures.time(FLOORS[mode])
-        slope = figures.slope(mode, OURS)
-        print(f"{mode}: `{FLOORS[mode]}` {floor:.3f} ns ({floor / cycle:.2f} cycles); "
-              f"`{OURS}` per extra digit {slope:.3f} ns ({slope / cycle:.2f} cycles), "
+        slope = figures.slope(mode, OURS, "varying")
+        print(f"- {mode}: `{FLOORS[mode]}` {floor:.3f} ns ({floor / cycle:.2f} cycles); "
+              f"`{OURS}` {slope:.3f} ns ({slope / cycle:.2f} cycles), "
               f"{slope / floor:.2f} times that floor.")
-    print()
 
 
-
-def _ratio_spread(figures, name, ours):
-    """How far the ratio of two cells moved from run to run, as a share of
-    the median ratio: each run's ratio is that run's two medians."""
-    ratios = [mine / theirs for mine, theirs in zip(figures.runs[name], figures.runs[ours])]
-    middle = statistics.median(ratios)
-    return max(abs(ratio / middle - 1) for ratio in ratios)
-
-
-def _time_spread(figures, name):
-    low, high = figures.spread(name)
-    middle = figures.time(name)
-    return max(middle / low - 1, high / middle - 1)
-
-
-def readme(path):
+def readme(path, rerun_path):
     figures = Figures(path)
+    rerun = Figures(rerun_path)
     columns = [(mode, inputs) for mode in MODES for inputs in CLASSES]
-    print(_row(["ratio to `int_to_decimal` (ns)", *(f"{mode} {inputs}"
-                                                    for mode, inputs in columns)]))
-    print("|---" * (1 + len(columns)) + "|")
-    ratio_spread = time_spread = 0.0
-    for converter in README_CONVERTERS:
-        if converter not in figures.converters:
-            continue
-        cells = []
-        for mode, inputs in columns:
-            name = figures.cell(mode, converter, inputs)
-            ours = figures.cell(mode, OURS, inputs)
-            cells.append(f"{figures.time(name) / figures.time(ours):.2f} ({figures.time(name):.1f})")
-            ratio_spread = max(ratio_spread, _ratio_spread(figures, name, ours))
-            time_spread = max(time_spread, _time_spread(figures, name))
-        print(_row([f"`{converter}`", *cells]))
+    ratio_move = time_move = 0.0
+    for case in CASES:
+        print(_row([f"{case} inputs", *(f"{mode} {inputs}" for mode, inputs in columns)]))
+        print("|---" * (1 + len(columns)) + "|")
+        for converter in README_CONVERTERS:
+            if converter not in figures.converters:
+                continue
+            cells = []
+            for mode, inputs in columns:
+                name = figures.cell(mode, converter, case, inputs)
+                ours = figures.cell(mode, OURS, case, inputs)
+                ratio = figures.time(name) / figures.time(ours)
+                cells.append(f"{ratio:.2f} ({figures.time(name):.1f})")
+                rerun_ratio = rerun.time(name) / rerun.time(ours)
+                ratio_move = max(ratio_move, abs(rerun_ratio / ratio - 1))
+                time_move = max(time_move, abs(rerun.time(name) / figures.time(name) - 1))
+            print(_row([f"`{converter}`", *cells]))
+        print()
     runs = len(next(iter(figures.runs.values())))
-    print(f"\nMedians of {runs} separate runs, at a core clock of {1 / figures.cycle_ns:.2f} GHz. "
-          f"From run to run each ratio above moved by at most {ratio_spread:.0%}, "
-          f"each time by at most {time_spread:.0%}.")
+    print(f"Medians of {runs} separate runs' fastest repetitions, at a core clock of "
+          f"{1 / figures.cycle_ns:.2f} GHz. A second measurement of as many runs moved each "
+          f"ratio above by at most {ratio_move:.0%}, each time by at most {time_move:.0%}.")
 
 
 def compare(published_path, rerun_path, every_cell):
@@ -220,7 +221,9 @@ def main():
     measuring.add_argument("--quick", action="store_true",
                            help="one brief pass, to show that everything runs")
     commands.add_parser("tables").add_argument("figures")
-    commands.add_parser("readme").add_argument("figures")
+    reading = commands.add_parser("readme")
+    reading.add_argument("figures")
+    reading.add_argument("rerun")
     comparing = commands.add_parser("compare")
     comparing.add_argument("published")
     comparing.add_argument("rerun")
@@ -231,7 +234,7 @@ def main():
     elif arguments.command == "tables":
         tables(arguments.figures)
     elif arguments.command == "readme":
-        readme(arguments.figures)
+        readme(arguments.figures, arguments.rerun)
     else:
         compare(arguments.published, arguments.rerun, arguments.all)
 

@@ -14,9 +14,13 @@
 
 namespace {
 
-// A power of two, so that the index wraps with a mask. 1024 inputs of 8 bytes
-// take 8 KiB, a quarter of a 32 KiB first-level data cache.
-constexpr std::size_t input_count = 1024;
+// Powers of two, so that the index wraps with a mask. Replayed millions of
+// times, 1024 inputs (8 KiB, a quarter of a 32 KiB first-level data cache)
+// are what a loop over a few values sees: the branch predictor learns their
+// signs and lengths. 32768 (256 KiB, streamed in order) are more than it can
+// hold, what a log or a report of varying values sees.
+constexpr std::size_t repeating_count = 1024;
+constexpr std::size_t varying_count = 32768;
 constexpr int most_digits = 10;
 constexpr std::uint32_t decimal_base = 10;
 constexpr double negative_share = 0.5;
@@ -43,7 +47,8 @@ Input describe(std::int32_t value)
 }
 
 // Values of exactly `digits` digits, half of them negative, from a fixed seed.
-Inputs inputs_with_digits(int digits)
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a count and a digit count
+Inputs inputs_with_digits(int digits, std::size_t count)
 {
     std::int64_t lowest = 1;
     for (int place = 1; place < digits; ++place) {
@@ -55,7 +60,7 @@ Inputs inputs_with_digits(int digits)
     std::uniform_int_distribution<std::int64_t> magnitude(digits == 1 ? 0 : lowest, highest);
     std::bernoulli_distribution negative(negative_share);
 
-    Inputs inputs(input_count);
+    Inputs inputs(count);
     std::generate(inputs.begin(), inputs.end(), [&] {
         const std::int64_t drawn = magnitude(generator);
         return describe(static_cast<std::int32_t>(negative(generator) ? -drawn : drawn));
@@ -65,12 +70,12 @@ Inputs inputs_with_digits(int digits)
 
 // Values drawn uniformly from the whole signed 32-bit range, from a fixed seed
 // (bench/README.md gives their share of ten-digit values).
-Inputs uniform_inputs()
+Inputs uniform_inputs(std::size_t count)
 {
     std::mt19937 generator(0);
     std::uniform_int_distribution<std::int32_t> drawn(std::numeric_limits<std::int32_t>::min(),
                                                       std::numeric_limits<std::int32_t>::max());
-    Inputs inputs(input_count);
+    Inputs inputs(count);
     std::generate(inputs.begin(), inputs.end(), [&] { return describe(drawn(generator)); });
     return inputs;
 }
@@ -86,7 +91,7 @@ Inputs log_uniform_inputs(const std::vector<Inputs>& by_digit_count)
     }
     std::mt19937 generator(most_digits + 1);
     std::shuffle(inputs.begin(), inputs.end(), generator);
-    inputs.resize(input_count);
+    inputs.resize(by_digit_count.front().size());
     return inputs;
 }
 
@@ -113,13 +118,14 @@ void observe(const char* text)
 template <typename Converter> void throughput(benchmark::State& state, const Inputs& inputs)
 {
     const Input* const input = inputs.data();
+    const std::size_t last = inputs.size() - 1;
     std::size_t next = 0;
     for (auto _ : state) {
         Converter::convert(input[next].value, [](const char* text) {
             observe(text);
             return 0U;
         });
-        next = (next + 1) & (input_count - 1);
+        next = (next + 1) & last;
     }
 }
 
@@ -129,6 +135,7 @@ template <typename Converter> void throughput(benchmark::State& state, const Inp
 template <typename Converter> void latency(benchmark::State& state, const Inputs& inputs)
 {
     const Input* const input = inputs.data();
+    const std::size_t last = inputs.size() - 1;
     unsigned zero = 0;
     opaque(zero);
     std::size_t next = 0;
@@ -140,7 +147,7 @@ template <typename Converter> void latency(benchmark::State& state, const Inputs
             return static_cast<unsigned>(static_cast<unsigned char>(text[current.first_digit]) ^
                                          static_cast<unsigned char>(text[current.last_digit]));
         });
-        next = (next + 1) & (input_count - 1);
+        next = (next + 1) & last;
         value = input[next].value ^ static_cast<std::int32_t>(zero & ends);
     }
 }
@@ -159,13 +166,48 @@ void divide_by_ten_chain(benchmark::State& state)
     benchmark::DoNotOptimize(magnitude);
 }
 
-// The throughput floor: what the core does at best with the arithmetic of
-// one digit (the division, the remainder and the character) when eight such
-// steps are independent, as the steps of separate calls are. One item is one
-// step.
+// The throughput floor: the core's limit on the arithmetic of one digit, as
+// the routine does it after its first division (the multiplication by
+// 2^32 / 10, the quotient from the product's high half, the digit from its
+// low half, the character), when eight such steps are independent, as the
+// steps of separate calls are. Written in assembly on x86-64, so that nothing
+// but that arithmetic is timed: no store, and no compiler barrier between the
+// lanes. One item is one step.
+// cppcheck-suppress constParameterCallback
 void independent_digit_steps(benchmark::State& state)
 {
-    constexpr std::size_t lanes = 8;
+    constexpr int lanes = 8;
+#if defined(__x86_64__)
+    constexpr std::uint64_t start = std::numeric_limits<std::uint32_t>::max();
+    std::uint64_t lane0 = start;
+    std::uint64_t lane1 = start;
+    std::uint64_t lane2 = start;
+    std::uint64_t lane3 = start;
+    std::uint64_t lane4 = start;
+    std::uint64_t lane5 = start;
+    std::uint64_t lane6 = start;
+    std::uint64_t lane7 = start;
+    std::uint64_t digit = 0;
+    for (auto _ : state) {
+        // Each lane: m *= 429496730, digit = low half * 10 >> 32 plus '0',
+        // m = high half.
+#define DECIMAL_DIGIT_STEP(lane)                                                                   \
+    "imul $429496730, %[" #lane "], %[" #lane "]\n\t"                                              \
+    "mov %k[" #lane "], %k[digit]\n\t"                                                             \
+    "shr $32, %[" #lane "]\n\t"                                                                    \
+    "lea (%[digit],%[digit],4), %[digit]\n\t"                                                      \
+    "shr $31, %[digit]\n\t"                                                                        \
+    "add $48, %k[digit]\n\t"
+        asm volatile(DECIMAL_DIGIT_STEP(lane0) DECIMAL_DIGIT_STEP(lane1) DECIMAL_DIGIT_STEP(lane2)
+                         DECIMAL_DIGIT_STEP(lane3) DECIMAL_DIGIT_STEP(lane4)
+                             DECIMAL_DIGIT_STEP(lane5) DECIMAL_DIGIT_STEP(lane6)
+                                 DECIMAL_DIGIT_STEP(lane7)
+                     : [lane0] "+r"(lane0), [lane1] "+r"(lane1), [lane2] "+r"(lane2),
+                       [lane3] "+r"(lane3), [lane4] "+r"(lane4), [lane5] "+r"(lane5),
+                       [lane6] "+r"(lane6), [lane7] "+r"(lane7), [digit] "=&r"(digit));
+#undef DECIMAL_DIGIT_STEP
+    }
+#else
     std::array<std::uint32_t, lanes> magnitudes{};
     magnitudes.fill(std::numeric_limits<std::uint32_t>::max());
     for (auto _ : state) {
@@ -178,7 +220,7 @@ void independent_digit_steps(benchmark::State& state)
             magnitude = quotient;
         }
     }
-    benchmark::DoNotOptimize(magnitudes);
+#endif
     state.SetItemsProcessed(state.iterations() * static_cast<benchmark::IterationCount>(lanes));
 }
 
@@ -205,6 +247,19 @@ struct InputClass {
     Inputs inputs;
 };
 
+// The classes of one case, `count` inputs each, named "case/class".
+void add_classes(std::vector<InputClass>& classes, const std::string& input_case, std::size_t count)
+{
+    std::vector<Inputs> by_digit_count;
+    for (int digits = 1; digits <= most_digits; ++digits) {
+        by_digit_count.push_back(inputs_with_digits(digits, count));
+        classes.push_back(
+            {input_case + "/digits:" + std::to_string(digits), by_digit_count.back()});
+    }
+    classes.push_back({input_case + "/mix", uniform_inputs(count)});
+    classes.push_back({input_case + "/log-uniform", log_uniform_inputs(by_digit_count)});
+}
+
 template <typename Converter> void register_converter(const std::vector<InputClass>& classes)
 {
     const std::string name = Converter::name;
@@ -221,13 +276,8 @@ template <typename Converter> void register_converter(const std::vector<InputCla
 int main(int argc, char** argv)
 {
     std::vector<InputClass> classes;
-    std::vector<Inputs> by_digit_count;
-    for (int digits = 1; digits <= most_digits; ++digits) {
-        by_digit_count.push_back(inputs_with_digits(digits));
-        classes.push_back({"digits:" + std::to_string(digits), by_digit_count.back()});
-    }
-    classes.push_back({"mix", uniform_inputs()});
-    classes.push_back({"log-uniform", log_uniform_inputs(by_digit_count)});
+    add_classes(classes, "repeating", repeating_count);
+    add_classes(classes, "varying", varying_count);
 
     register_converter<converters::IntToDecimal>(classes);
     register_converter<converters::ToChars>(classes);
