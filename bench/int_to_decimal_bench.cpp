@@ -21,6 +21,12 @@ namespace {
 // hold, what a log or a report of varying values sees.
 constexpr std::size_t repeating_count = 1024;
 constexpr std::size_t varying_count = 32768;
+constexpr bool wraps_with_mask(std::size_t count)
+{
+    return count != 0 && (count & (count - 1)) == 0;
+}
+static_assert(wraps_with_mask(repeating_count) && wraps_with_mask(varying_count),
+              "the loops wrap their index with a mask");
 constexpr int most_digits = 10;
 constexpr std::uint32_t decimal_base = 10;
 constexpr double negative_share = 0.5;
