@@ -31,9 +31,8 @@
 
 namespace converters {
 
-// Sign, ten digits and the terminator.
-constexpr std::size_t text_size = 12;
-using Text = std::array<char, text_size>;
+// Room for the longest text, the most negative value's, and its terminator.
+using Text = std::array<char, sizeof "-2147483648">;
 constexpr std::size_t longest_text = Text().size() - 1;
 
 struct IntToDecimal {

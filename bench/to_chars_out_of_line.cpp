@@ -2,8 +2,9 @@
 
 #include <charconv>
 
+#include "converters.h"
+
 void to_chars_out_of_line(char* text, std::int32_t value)
 {
-    constexpr int longest_text = 11;
-    *std::to_chars(text, text + longest_text, value).ptr = '\0';
+    *std::to_chars(text, text + converters::longest_text, value).ptr = '\0';
 }

@@ -7,13 +7,14 @@ namespace {
 
 constexpr std::uint32_t decimal_base = 10;
 
-// Sign, ten digits of the largest magnitude, terminator.
-constexpr std::size_t conversion_area_size = 12;
+// Room for the longest text, the most negative value's, and its terminator.
+constexpr std::size_t conversion_area_size = sizeof "-2147483648";
 
 // Byte 0 holds the minus sign from start-up and is never written again: a
-// negative result starts one byte earlier instead of storing a sign. Bytes 1
-// to 11 take the digits and the terminator of the latest conversion. The sign
-// is initialised data, so it is there only once start-up has copied .data.
+// negative result starts one byte earlier instead of storing a sign. The bytes
+// after it take the digits and the terminator of the latest conversion. The
+// sign is initialised data, so it is there only once start-up has copied
+// .data.
 char conversion_area[conversion_area_size] = {'-'};
 
 // Divides the ones digit out of magnitude, stores it at next and moves next

@@ -76,9 +76,12 @@ inline std::ptrdiff_t offset_of(std::int32_t value)
 // std::to_chars, with both texts and their offsets from the start of a text
 // that is not negative.
 struct Mismatch {
+    // Room for the longest text, the most negative value's, and its terminator.
+    static constexpr std::size_t text_size = sizeof "-2147483648";
+
     std::int32_t value;
-    char expected[12];
-    char produced[12];
+    char expected[text_size];
+    char produced[text_size];
     std::ptrdiff_t produced_offset;
 };
 

@@ -11,8 +11,8 @@
 
 #include <decimal/int_to_decimal.h>
 
-/* Longest text: sign, ten digits, terminator. */
-enum { decimal_text_size = 12 };
+/* Room for the longest text, the most negative value's, and its terminator. */
+enum { decimal_text_size = sizeof "-2147483648" };
 
 /* Copies the decimal text of value into text, which has room for the longest. */
 static void copy_decimal(int32_t value, char text[decimal_text_size])
