@@ -7,10 +7,10 @@ tabulated, and checked against a rerun.
       each cell's fastest repetition from every run
   figures.py tables FIGURES.json
       prints the Markdown tables of bench/README.md
-  figures.py readme FIGURES.json RERUN.json
+  figures.py readme FIGURES.json RERUN.json...
       prints the README's table: each converter's time as a ratio to
-      int_to_decimal's, with the nanoseconds beside it, and how far a
-      second measurement moved them
+      int_to_decimal's, with the nanoseconds beside it, and how far later
+      measurements moved them
   figures.py compare PUBLISHED.json RERUN.json [--all]
       names every cell whose median moved by more than 10 %, or with --all
       tabulates every cell
@@ -20,6 +20,7 @@ and the highest of them.
 """
 
 import argparse
+import datetime
 import json
 import statistics
 import subprocess
@@ -118,6 +119,10 @@ class Figures:
     def cycle_ns(self):
         return self.time(CLOCK)
 
+    @property
+    def taken(self):
+        return datetime.datetime.fromisoformat(self.context["date"])
+
 
 def _row(cells):
     return "| " + " | ".join(cells) + " |"
@@ -163,9 +168,13 @@ def tables(path):
               f"{slope / floor:.2f} times that floor.")
 
 
-def readme(path, rerun_path):
+def _in_words(items):
+    return items[0] if len(items) == 1 else ", ".join(items[:-1]) + " and " + items[-1]
+
+
+def readme(path, rerun_paths):
     figures = Figures(path)
-    rerun = Figures(rerun_path)
+    reruns = [Figures(rerun_path) for rerun_path in rerun_paths]
     columns = [(mode, inputs) for mode in MODES for inputs in CLASSES]
     ratio_move = time_move = 0.0
     for case in CASES:
@@ -180,15 +189,20 @@ def readme(path, rerun_path):
                 ours = figures.cell(mode, OURS, case, inputs)
                 ratio = figures.time(name) / figures.time(ours)
                 cells.append(f"{ratio:.2f} ({figures.time(name):.1f})")
-                rerun_ratio = rerun.time(name) / rerun.time(ours)
-                ratio_move = max(ratio_move, abs(rerun_ratio / ratio - 1))
-                time_move = max(time_move, abs(rerun.time(name) / figures.time(name) - 1))
+                for rerun in reruns:
+                    rerun_ratio = rerun.time(name) / rerun.time(ours)
+                    ratio_move = max(ratio_move, abs(rerun_ratio / ratio - 1))
+                    time_move = max(time_move, abs(rerun.time(name) / figures.time(name) - 1))
             print(_row([f"`{converter}`", *cells]))
         print()
     runs = len(next(iter(figures.runs.values())))
+    later = _in_words([f"{(rerun.taken - figures.taken).total_seconds() / 60:.0f}"
+                       for rerun in reruns])
+    measurements = "A measurement" if len(reruns) == 1 else "Measurements"
     print(f"Medians of {runs} separate runs' fastest repetitions, at a core clock of "
-          f"{1 / figures.cycle_ns:.2f} GHz. A second measurement of as many runs moved each "
-          f"ratio above by at most {ratio_move:.0%}, each time by at most {time_move:.0%}.")
+          f"{1 / figures.cycle_ns:.2f} GHz. {measurements} of as many runs {later} minutes "
+          f"later moved each ratio above by at most {ratio_move:.0%}, each time by at most "
+          f"{time_move:.0%}.")
 
 
 def compare(published_path, rerun_path, every_cell):
@@ -223,7 +237,7 @@ def main():
     commands.add_parser("tables").add_argument("figures")
     reading = commands.add_parser("readme")
     reading.add_argument("figures")
-    reading.add_argument("rerun")
+    reading.add_argument("reruns", nargs="+")
     comparing = commands.add_parser("compare")
     comparing.add_argument("published")
     comparing.add_argument("rerun")
@@ -234,7 +248,7 @@ def main():
     elif arguments.command == "tables":
         tables(arguments.figures)
     elif arguments.command == "readme":
-        readme(arguments.figures, arguments.rerun)
+        readme(arguments.figures, arguments.reruns)
     else:
         compare(arguments.published, arguments.rerun, arguments.all)
 
