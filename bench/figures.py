@@ -12,8 +12,8 @@ tabulated, and checked against a rerun.
       int_to_decimal's, with the nanoseconds beside it, and how far later
       measurements moved them
   figures.py compare PUBLISHED.json RERUN.json [--all]
-      names every cell whose median moved by more than 10 %, or with --all
-      tabulates every cell
+      names every cell whose median, in the core's cycles, moved by more
+      than 10 %, or with --all tabulates every cell
 
 A cell's figure is the median of the runs' figures; its spread is the lowest
 and the highest of them.
@@ -189,20 +189,25 @@ def readme(path, rerun_paths):
                 ours = figures.cell(mode, OURS, case, inputs)
                 ratio = figures.time(name) / figures.time(ours)
                 cells.append(f"{ratio:.2f} ({figures.time(name):.1f})")
+                # The core's clock differs from session to session, so a
+                # time is set against its rerun in cycles.
+                cycles = figures.time(name) / figures.cycle_ns
                 for rerun in reruns:
                     rerun_ratio = rerun.time(name) / rerun.time(ours)
                     ratio_move = max(ratio_move, abs(rerun_ratio / ratio - 1))
-                    time_move = max(time_move, abs(rerun.time(name) / figures.time(name) - 1))
+                    rerun_cycles = rerun.time(name) / rerun.cycle_ns
+                    time_move = max(time_move, abs(rerun_cycles / cycles - 1))
             print(_row([f"`{converter}`", *cells]))
         print()
     runs = len(next(iter(figures.runs.values())))
     later = _in_words([f"{(rerun.taken - figures.taken).total_seconds() / 60:.0f}"
                        for rerun in reruns])
+    clocks = _in_words([f"{1 / rerun.cycle_ns:.2f}" for rerun in reruns])
     measurements = "A measurement" if len(reruns) == 1 else "Measurements"
     print(f"Medians of {runs} separate runs' fastest repetitions, at a core clock of "
           f"{1 / figures.cycle_ns:.2f} GHz. {measurements} of as many runs {later} minutes "
-          f"later moved each ratio above by at most {ratio_move:.0%}, each time by at most "
-          f"{time_move:.0%}.")
+          f"later, at {clocks} GHz, moved each ratio above by at most {ratio_move:.0%}, and "
+          f"each time, counted in the core's cycles, by at most {time_move:.0%}.")
 
 
 def compare(published_path, rerun_path, every_cell):
@@ -210,11 +215,13 @@ def compare(published_path, rerun_path, every_cell):
     rerun = Figures(rerun_path)
     names = [name for name in published.runs if name in rerun.runs]
     moved = 0
+    print(f"Core clock {1 / published.cycle_ns:.2f} GHz, then {1 / rerun.cycle_ns:.2f} GHz; "
+          "a change is counted in the core's cycles.\n")
     print("| cell | first ns | second ns | change |")
     print("|---|---|---|---|")
     for name in names:
         before, after = published.time(name), rerun.time(name)
-        change = after / before - 1
+        change = (after / rerun.cycle_ns) / (before / published.cycle_ns) - 1
         flagged = abs(change) > MOVED
         moved += flagged
         if flagged or every_cell:
