@@ -120,6 +120,15 @@ class Figures:
         return self.time(CLOCK)
 
     @property
+    def clock_ghz(self):
+        return 1 / self.cycle_ns
+
+    def cycles(self, name):
+        """A cell's time in the core's cycles, which, unlike nanoseconds, do
+        not move with the clock from session to session."""
+        return self.time(name) / self.cycle_ns
+
+    @property
     def taken(self):
         return datetime.datetime.fromisoformat(self.context["date"])
 
@@ -158,8 +167,8 @@ def tables(path):
     print()
 
     cycle = figures.cycle_ns
-    print(f"Core clock {1 / cycle:.2f} GHz (dependent additions). Against each mode's floor, "
-          f"`{OURS}`'s cost per extra digit on varying inputs:\n")
+    print(f"Core clock {figures.clock_ghz:.2f} GHz (dependent additions). Against each mode's "
+          f"floor, `{OURS}`'s cost per extra digit on varying inputs:\n")
     for mode in MODES:
         floor = figures.time(FLOORS[mode])
         slope = figures.slope(mode, OURS, "varying")
@@ -189,23 +198,19 @@ def readme(path, rerun_paths):
                 ours = figures.cell(mode, OURS, case, inputs)
                 ratio = figures.time(name) / figures.time(ours)
                 cells.append(f"{ratio:.2f} ({figures.time(name):.1f})")
-                # The core's clock differs from session to session, so a
-                # time is set against its rerun in cycles.
-                cycles = figures.time(name) / figures.cycle_ns
                 for rerun in reruns:
                     rerun_ratio = rerun.time(name) / rerun.time(ours)
                     ratio_move = max(ratio_move, abs(rerun_ratio / ratio - 1))
-                    rerun_cycles = rerun.time(name) / rerun.cycle_ns
-                    time_move = max(time_move, abs(rerun_cycles / cycles - 1))
+                    time_move = max(time_move, abs(rerun.cycles(name) / figures.cycles(name) - 1))
             print(_row([f"`{converter}`", *cells]))
         print()
     runs = len(next(iter(figures.runs.values())))
     later = _in_words([f"{(rerun.taken - figures.taken).total_seconds() / 60:.0f}"
                        for rerun in reruns])
-    clocks = _in_words([f"{1 / rerun.cycle_ns:.2f}" for rerun in reruns])
+    clocks = _in_words([f"{rerun.clock_ghz:.2f}" for rerun in reruns])
     measurements = "A measurement" if len(reruns) == 1 else "Measurements"
     print(f"Medians of {runs} separate runs' fastest repetitions, at a core clock of "
-          f"{1 / figures.cycle_ns:.2f} GHz. {measurements} of as many runs {later} minutes "
+          f"{figures.clock_ghz:.2f} GHz. {measurements} of as many runs {later} minutes "
           f"later, at {clocks} GHz, moved each ratio above by at most {ratio_move:.0%}, and "
           f"each time, counted in the core's cycles, by at most {time_move:.0%}.")
 
@@ -215,13 +220,13 @@ def compare(published_path, rerun_path, every_cell):
     rerun = Figures(rerun_path)
     names = [name for name in published.runs if name in rerun.runs]
     moved = 0
-    print(f"Core clock {1 / published.cycle_ns:.2f} GHz, then {1 / rerun.cycle_ns:.2f} GHz; "
+    print(f"Core clock {published.clock_ghz:.2f} GHz, then {rerun.clock_ghz:.2f} GHz; "
           "a change is counted in the core's cycles.\n")
     print("| cell | first ns | second ns | change |")
     print("|---|---|---|---|")
     for name in names:
         before, after = published.time(name), rerun.time(name)
-        change = (after / rerun.cycle_ns) / (before / published.cycle_ns) - 1
+        change = rerun.cycles(name) / published.cycles(name) - 1
         flagged = abs(change) > MOVED
         moved += flagged
         if flagged or every_cell:
