@@ -1,4 +1,5 @@
-#include <cstdio>
+// The C library's header, which a microcontroller's C++ compiler may have alone.
+#include <stdio.h>  // NOLINT(modernize-deprecated-headers)
 
 #include <decimal/int_to_decimal.h>
 
@@ -8,8 +9,8 @@
 // descriptor) ends the program with EOF, status 255, instead of success.
 int main()
 {
-    const int printed = std::printf("%s", int_to_decimal(-345678910));
-    if (printed < 0 || std::fflush(stdout) == EOF) {
+    const int printed = printf("%s", int_to_decimal(-345678910));
+    if (printed < 0 || fflush(stdout) == EOF) {
         return EOF;
     }
     return printed;

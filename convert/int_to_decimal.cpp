@@ -1,14 +1,16 @@
 #include <decimal/int_to_decimal.h>
 
-#include <cstddef>
-#include <cstdint>
+// The C headers, which every C and C++ compiler ships: a microcontroller's
+// compiler often has no C++ library.
+#include <stddef.h>  // NOLINT(modernize-deprecated-headers)
+#include <stdint.h>  // NOLINT(modernize-deprecated-headers)
 
 namespace {
 
-constexpr std::uint32_t decimal_base = 10;
+constexpr uint32_t decimal_base = 10;
 
 // Room for the longest text, the most negative value's, and its terminator.
-constexpr std::size_t conversion_area_size = sizeof "-2147483648";
+constexpr size_t conversion_area_size = sizeof "-2147483648";
 
 // Byte 0 holds the minus sign from start-up and is never written again: a
 // negative result starts one byte earlier instead of storing a sign. The bytes
@@ -19,9 +21,9 @@ char conversion_area[conversion_area_size] = {'-'};
 
 // Divides the ones digit out of magnitude, stores it at next and moves next
 // on; returns the digit.
-char store_ones_digit(std::uint32_t& magnitude, char*& next)
+char store_ones_digit(uint32_t& magnitude, char*& next)
 {
-    const std::uint32_t quotient = magnitude / decimal_base;
+    const uint32_t quotient = magnitude / decimal_base;
     const auto digit = static_cast<char>('0' + (magnitude - quotient * decimal_base));
     *next = digit;
     ++next;
@@ -31,9 +33,9 @@ char store_ones_digit(std::uint32_t& magnitude, char*& next)
 
 // Negating in unsigned arithmetic is defined for the most negative value,
 // whose magnitude has no signed 32-bit form.
-std::uint32_t magnitude_of(std::int32_t value)
+uint32_t magnitude_of(int32_t value)
 {
-    auto magnitude = static_cast<std::uint32_t>(value);
+    auto magnitude = static_cast<uint32_t>(value);
     if (value < 0) {
         magnitude = 0U - magnitude;
     }
@@ -44,12 +46,14 @@ std::uint32_t magnitude_of(std::int32_t value)
 // negative text starts one byte earlier. Computed rather than chosen, the
 // start keeps g++ from branching on the sign, which a caller with numbers of
 // both signs would mispredict.
-const char* text_start(std::ptrdiff_t sign_bytes)
+const char* text_start(ptrdiff_t sign_bytes)
 {
     return conversion_area + 1 - sign_bytes;
 }
 
-#if defined(__OPTIMIZE_SIZE__)
+// The small form where the build optimises for size, or asks for it at any
+// level (a firmware debug build) by defining DECIMAL_SMALL_FORM.
+#if defined(DECIMAL_SMALL_FORM) || defined(__OPTIMIZE_SIZE__)
 
 // Swaps the bytes from left to right, ends inward, until the ends cross; a
 // byte between them swaps with itself.
@@ -66,9 +70,9 @@ void reverse(char* left, char* right)
 
 // Built for size: every digit takes a division in one loop (zero still gives
 // "0"), then the run is reversed.
-const char* int_to_decimal(std::int32_t value)
+const char* int_to_decimal(int32_t value)
 {
-    std::uint32_t magnitude = magnitude_of(value);
+    uint32_t magnitude = magnitude_of(value);
     char* const leftmost = conversion_area + 1;
     char* next = leftmost;
     do {
@@ -76,7 +80,7 @@ const char* int_to_decimal(std::int32_t value)
     } while (magnitude != 0);
     *next = '\0';
     reverse(leftmost, next - 1);
-    return text_start(static_cast<std::ptrdiff_t>(value < 0));
+    return text_start(static_cast<ptrdiff_t>(value < 0));
 }
 
 #else
@@ -85,7 +89,7 @@ const char* int_to_decimal(std::int32_t value)
 // byte sits at a fixed place and every swap is known, with no loop to count.
 
 // A 32-bit magnitude has at most ten digits.
-constexpr std::size_t most_digits = 10;
+constexpr size_t most_digits = 10;
 
 // The divisions after the first take a quotient, below 2^29, and are
 // written as the multiplication by 2^32 / 10 (rounded up) that a division
@@ -95,19 +99,18 @@ constexpr std::size_t most_digits = 10;
 // before it; left to the compiler, the unrolled steps became divisions of the
 // magnitude by 100, 1000 and so on.
 constexpr int half_bits = 32;
-constexpr std::uint64_t two_to_the_half = std::uint64_t{1} << half_bits;
-constexpr std::uint64_t low_half = two_to_the_half - 1;
-constexpr std::uint64_t reciprocal_of_base = two_to_the_half / decimal_base + 1;
+constexpr uint64_t two_to_the_half = uint64_t{1} << half_bits;
+constexpr uint64_t low_half = two_to_the_half - 1;
+constexpr uint64_t reciprocal_of_base = two_to_the_half / decimal_base + 1;
 // Quotient and digit are exact while the rounding error times the quotient
 // stays below 2^32.
-static_assert((reciprocal_of_base * decimal_base - two_to_the_half) *
-                      (std::uint64_t{UINT32_MAX} / decimal_base) <
+static_assert((reciprocal_of_base * decimal_base - two_to_the_half) * (low_half / decimal_base) <
                   two_to_the_half,
               "the reciprocal divides every quotient exactly");
 
-void store_ones_digit_of_quotient(std::uint64_t& quotient, char* const place)
+void store_ones_digit_of_quotient(uint64_t& quotient, char* const place)
 {
-    const std::uint64_t product = quotient * reciprocal_of_base;
+    const uint64_t product = quotient * reciprocal_of_base;
     *place = static_cast<char>('0' + (((product & low_half) * decimal_base) >> half_bits));
     quotient = product >> half_bits;
 }
@@ -117,11 +120,19 @@ void store_ones_digit_of_quotient(std::uint64_t& quotient, char* const place)
 // from the register that computed it rather than from memory: a caller
 // reading the text waits for one store of each byte, not for a store, a load
 // and a store.
-template <std::size_t length> void reverse_digits(char* const leftmost)
+// Asks for every swap to be unrolled where the compiler knows the pragma (g++
+// 8 and later, clang); an older one, such as avr-g++ 5, builds the same loop.
+#if defined(__clang__) || (defined(__GNUC__) && __GNUC__ >= 8)
+#define DECIMAL_UNROLL_SWAPS _Pragma("GCC unroll 5")
+#else
+#define DECIMAL_UNROLL_SWAPS
+#endif
+
+template <size_t length> void reverse_digits(char* const leftmost)
 {
     leftmost[length] = '\0';
-#pragma GCC unroll 5
-    for (std::size_t outer = 0; outer < length / 2; ++outer) {
+    DECIMAL_UNROLL_SWAPS
+    for (size_t outer = 0; outer < length / 2; ++outer) {
         const char swapped = leftmost[outer];
         leftmost[outer] = leftmost[length - 1 - outer];
         leftmost[length - 1 - outer] = swapped;
@@ -130,7 +141,7 @@ template <std::size_t length> void reverse_digits(char* const leftmost)
 
 // With `stored` digits from leftmost on, stores the digits of quotient after
 // them, the last one, below 10, without a division, then reverses them all.
-template <std::size_t stored> void write_more_digits(std::uint64_t quotient, char* const leftmost)
+template <size_t stored> void write_more_digits(uint64_t quotient, char* const leftmost)
 {
     if (quotient >= decimal_base) {
         store_ones_digit_of_quotient(quotient, leftmost + stored);
@@ -142,7 +153,7 @@ template <std::size_t stored> void write_more_digits(std::uint64_t quotient, cha
 }
 
 // With nine digits stored, what is left is the tenth.
-template <> void write_more_digits<most_digits - 1>(std::uint64_t quotient, char* const leftmost)
+template <> void write_more_digits<most_digits - 1>(uint64_t quotient, char* const leftmost)
 {
     leftmost[most_digits - 1] = static_cast<char>('0' + quotient);
     reverse_digits<most_digits>(leftmost);
@@ -151,8 +162,7 @@ template <> void write_more_digits<most_digits - 1>(std::uint64_t quotient, char
 // The text of a magnitude of two digits or more. Out of line, so that the
 // registers its longer paths save cost the one-digit case nothing.
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the text's two parts, in its order
-[[gnu::noinline]] const char* convert_two_or_more_digits(std::uint32_t magnitude,
-                                                         std::ptrdiff_t sign_bytes)
+[[gnu::noinline]] const char* convert_two_or_more_digits(uint32_t magnitude, ptrdiff_t sign_bytes)
 {
     char* const leftmost = conversion_area + 1;
     char* next = leftmost;
@@ -165,10 +175,10 @@ template <> void write_more_digits<most_digits - 1>(std::uint64_t quotient, char
 
 // Below 10 the magnitude is its own digit, so that division is skipped:
 // d digits cost d - 1 divisions.
-const char* int_to_decimal(std::int32_t value)
+const char* int_to_decimal(int32_t value)
 {
-    const std::uint32_t magnitude = magnitude_of(value);
-    const auto sign_bytes = static_cast<std::ptrdiff_t>(value < 0);
+    const uint32_t magnitude = magnitude_of(value);
+    const auto sign_bytes = static_cast<ptrdiff_t>(value < 0);
     if (magnitude >= decimal_base) {
         return convert_two_or_more_digits(magnitude, sign_bytes);
     }

@@ -1,9 +1,10 @@
 /*
- * Start-up for the microcontroller builds: the vector table, and a reset
- * handler that lays out RAM, takes the command line from the host through
- * semihosting and runs main. newlib's semihosting library (rdimon) carries
- * standard output and the exit status to the host; the emulator passes them
- * on as its own.
+ * Start-up for the Arm Cortex-M and RISC-V boards: the entry, a handler for
+ * every exception and interrupt, and a reset that lays out RAM, takes the
+ * command line from the host through semihosting and runs main. The C
+ * library's semihosting layer (newlib's rdimon on Arm, picolibc's on RISC-V)
+ * carries standard output and the exit status to the host; the emulator
+ * passes them on as its own.
  */
 #include <stdint.h>
 #include <stdlib.h>
@@ -12,16 +13,16 @@
 /* Placed by the linker script. */
 extern uint32_t __data_load__[], __data_start__[], __data_end__[];
 extern uint32_t __bss_start__[], __bss_end__[];
-/* Not code: an address, declared as a function so that it can stand in the
- * vector table. */
-extern void __stack_top__(void);
 
-void initialise_monitor_handles(void);
 int main(int argc, char** argv);
 
 enum { sys_get_cmdline = 0x15, sys_exit = 0x18, most_arguments = 16 };
 /* The reason SYS_EXIT gives for a failure: the host ends with status 1. */
 enum { run_time_error = 0x20023 };
+
+#if defined(__arm__)
+
+void initialise_monitor_handles(void);
 
 /* A semihosting request: the host carries out `operation` on `block`. */
 static int semihost(int operation, void* block)
@@ -31,6 +32,34 @@ static int semihost(int operation, void* block)
     __asm__ volatile("bkpt 0xab" : "+r"(result) : "r"(argument) : "memory");
     return result;
 }
+
+static void start_c_library(void)
+{
+    initialise_monitor_handles();
+}
+
+#elif defined(__riscv)
+
+/* The host recognises a request by the instructions around the ebreak, which
+ * must be uncompressed. */
+static int semihost(int operation, void* block)
+{
+    register int result __asm__("a0") = operation;
+    register void* argument __asm__("a1") = block;
+    __asm__ volatile(".option push\n\t.option norvc\n\t.balign 16\n\t"
+                     "slli x0, x0, 0x1f\n\tebreak\n\tsrai x0, x0, 7\n\t.option pop"
+                     : "+r"(result)
+                     : "r"(argument)
+                     : "memory");
+    return result;
+}
+
+/* picolibc's semihosting layer needs no opening. */
+static void start_c_library(void) {}
+
+#else
+#error "no start-up for this architecture"
+#endif
 
 static char command_line[256];
 static char* arguments[most_arguments + 1];
@@ -56,12 +85,13 @@ static int take_command_line(void)
     return count;
 }
 
-static void reset(void)
+/* Entered with the stack pointer at the top of RAM. */
+__attribute__((used, noreturn)) static void reset(void)
 {
     /* .data starts as its image in flash; .bss starts as zeros. */
     memcpy(__data_start__, __data_load__, (size_t)(__data_end__ - __data_start__) * 4);
     memset(__bss_start__, 0, (size_t)(__bss_end__ - __bss_start__) * 4);
-    initialise_monitor_handles();
+    start_c_library();
     {
         const int count = take_command_line();
         exit(main(count, arguments));
@@ -69,14 +99,63 @@ static void reset(void)
 }
 
 /* A fault or an interrupt that nothing expects: the run ends at once with a
- * failure, rather than hanging until a time limit. */
-static void fail(void)
+ * failure, rather than hanging until a time limit or running on. */
+__attribute__((used)) static void fail(void)
 {
     for (;;) {
         semihost(sys_exit, (void*)run_time_error);
     }
 }
 
-/* The initial stack pointer, then the handlers: reset, NMI, hard fault. */
-__attribute__((section(".vectors"), used)) static void (*const vector_table[])(void) = {
-    __stack_top__, reset, fail, fail};
+#if defined(__arm__)
+
+/* A program that takes the timer's interrupt defines this; without one, the
+ * interrupt fails the run like any other. */
+void SysTick_Handler(void) __attribute__((weak, alias("fail")));
+
+/* The initial stack pointer and reset, then a handler for each of the 14
+ * other system exceptions and for the 240 interrupts that the largest NVIC
+ * of ARMv6-M and ARMv7-M has; SysTick's is the last system exception. */
+__asm__(".section .vectors, \"a\"\n\t"
+        ".word __stack_top__, reset\n\t"
+        ".rept 13\n\t.word fail\n\t.endr\n\t"
+        ".word SysTick_Handler\n\t"
+        ".rept 240\n\t.word fail\n\t.endr\n\t"
+        ".text");
+
+#else
+
+/* A program that takes the machine timer's interrupt defines this; without
+ * one, the interrupt fails the run like any other trap. */
+void machine_timer_interrupt(void) __attribute__((weak));
+
+enum { machine_timer_cause = (int)0x80000007U };
+
+/* Every trap comes here (mtvec's direct mode). */
+__attribute__((interrupt("machine"), aligned(4), used)) static void trap(void)
+{
+    int cause;
+    __asm__ volatile(".option push\n\t.option arch, +zicsr\n\tcsrr %0, mcause\n\t.option pop"
+                     : "=r"(cause));
+    if (cause == machine_timer_cause && machine_timer_interrupt) {
+        machine_timer_interrupt();
+        return;
+    }
+    fail();
+}
+
+/* The registers that C code takes as set: the global pointer (which the
+ * linker's relaxation may address data by), the thread pointer (the C
+ * library's errno is thread-local), the stack and the trap handler. */
+__asm__(".section .text.start, \"ax\"\n\t"
+        ".globl _start\n"
+        "_start:\n\t"
+        ".option push\n\t.option norelax\n\tla gp, __global_pointer$\n\t.option pop\n\t"
+        "la tp, __tls_base\n\t"
+        "la sp, __stack_top__\n\t"
+        "la t0, trap\n\t"
+        ".option push\n\t.option arch, +zicsr\n\tcsrw mtvec, t0\n\t.option pop\n\t"
+        "j reset\n\t"
+        ".text");
+
+#endif

@@ -2,32 +2,41 @@
 
 // The routine's cases as plain data, with the checks that walk them, for the
 // GoogleTest suites and for the runner on machines too small for GoogleTest.
+// C++11 with the C library alone, for a microcontroller's compiler that has
+// no C++ library (avr-g++).
 
-#include <algorithm>
+// NOLINTBEGIN(modernize-deprecated-headers)
+#include <stddef.h>
+#include <stdint.h>
+#include <string.h>
+// NOLINTEND(modernize-deprecated-headers)
+
+#if __has_include(<charconv>)
 #include <charconv>
-#include <cstddef>
-#include <cstdint>
-#include <cstring>
-#include <limits>
+#else
+#include <stdio.h>  // NOLINT(modernize-deprecated-headers)
+#endif
 
 #include <decimal/int_to_decimal.h>
 
 namespace conversion_cases {
 
-constexpr std::int32_t smallest = std::numeric_limits<std::int32_t>::min();
-constexpr std::int32_t largest = std::numeric_limits<std::int32_t>::max();
+// stdint.h gives C++ its limits only with __STDC_LIMIT_MACROS on some C
+// libraries (avr-libc).
+constexpr int32_t largest = 0x7fffffff;
+constexpr int32_t smallest = -largest - 1;
 
 struct Conversion {
-    std::int32_t value;
+    int32_t value;
     const char* text;
 };
 
-inline constexpr Conversion zero_and_one_digit[] = {
+constexpr Conversion zero_and_one_digit[] = {
     {0, "0"}, {1, "1"}, {-1, "-1"}, {7, "7"}, {-7, "-7"}, {9, "9"}, {-9, "-9"},
 };
 
 // Where the digit count changes, and zeros that end or sit inside a number.
-inline constexpr Conversion digit_count_changes[] = {
+constexpr Conversion digit_count_changes[] = {
     {10, "10"},
     {-10, "-10"},
     {99, "99"},
@@ -41,7 +50,7 @@ inline constexpr Conversion digit_count_changes[] = {
 };
 
 // The most negative value fills the area exactly: sign, ten digits, terminator.
-inline constexpr Conversion limits[] = {
+constexpr Conversion limits[] = {
     {largest, "2147483647"},
     {smallest, "-2147483648"},
     {smallest + 1, "-2147483647"},
@@ -52,13 +61,13 @@ inline constexpr Conversion limits[] = {
 // and what the kept pointer shows after it. Run in order in one process, each
 // row also follows the one before it.
 struct Sequence {
-    std::int32_t earlier;
-    std::int32_t value;
+    int32_t earlier;
+    int32_t value;
     const char* text;
     const char* kept_shows;
 };
 
-inline constexpr Sequence sequences[] = {
+constexpr Sequence sequences[] = {
     {0, -7, "-7", "7"},                                     // zero must leave the sign byte alone
     {-7, 0, "0", "-0"},          {smallest, 5, "5", "-5"},  // a short text hides the longest one
     {largest, -42, "-42", "42"}, {-345678910, 345678910, "345678910", "-345678910"},
@@ -67,7 +76,7 @@ inline constexpr Sequence sequences[] = {
 };
 
 // Where a negative text starts: one byte before any other.
-inline std::ptrdiff_t offset_of(std::int32_t value)
+inline ptrdiff_t offset_of(int32_t value)
 {
     return value < 0 ? -1 : 0;
 }
@@ -77,32 +86,40 @@ inline std::ptrdiff_t offset_of(std::int32_t value)
 // that is not negative.
 struct Mismatch {
     // Room for the longest text, the most negative value's, and its terminator.
-    static constexpr std::size_t text_size = sizeof "-2147483648";
+    static constexpr size_t text_size = sizeof "-2147483648";
 
-    std::int32_t value;
+    int32_t value;
     char expected[text_size];
     char produced[text_size];
-    std::ptrdiff_t produced_offset;
+    ptrdiff_t produced_offset;
 };
+
+// The standard library's text of value, the C++ library's where there is one.
+inline void reference_text(int32_t value, char (&text)[Mismatch::text_size])
+{
+#if __has_include(<charconv>)
+    *std::to_chars(text, text + sizeof text - 1, value).ptr = '\0';
+#else
+    snprintf(text, sizeof text, "%ld", static_cast<long>(value));
+#endif
+}
 
 // Checks first, first + step, ... up to last against std::to_chars, whole text
 // and start, and stops at the first mismatch. The bounds are wider than 32
 // bits so that a range ending at the largest value still ends.
-inline bool matches_standard_library(std::int64_t first, std::int64_t last, std::int64_t step,
-                                     Mismatch& mismatch)
+inline bool matches_standard_library(int64_t first, int64_t last, int64_t step, Mismatch& mismatch)
 {
     const char* const non_negative_start = int_to_decimal(0);
-    for (std::int64_t wide = first; wide <= last; wide += step) {
-        const auto value = static_cast<std::int32_t>(wide);
+    for (int64_t wide = first; wide <= last; wide += step) {
+        const auto value = static_cast<int32_t>(wide);
         const char* const produced = int_to_decimal(value);
 
         char expected[sizeof mismatch.expected];
-        *std::to_chars(expected, expected + sizeof expected - 1, value).ptr = '\0';
-        if (produced - non_negative_start != offset_of(value) ||
-            std::strcmp(produced, expected) != 0) {
+        reference_text(value, expected);
+        if (produced - non_negative_start != offset_of(value) || strcmp(produced, expected) != 0) {
             mismatch.value = value;
-            std::memcpy(mismatch.expected, expected, sizeof expected);
-            std::strncpy(mismatch.produced, produced, sizeof mismatch.produced - 1);
+            memcpy(mismatch.expected, expected, sizeof expected);
+            strncpy(mismatch.produced, produced, sizeof mismatch.produced - 1);
             mismatch.produced[sizeof mismatch.produced - 1] = '\0';
             mismatch.produced_offset = produced - non_negative_start;
             return false;
@@ -120,10 +137,10 @@ constexpr int sampled_part_count = 4;
 
 inline bool sampled_part_matches(int part, Mismatch& mismatch)
 {
-    constexpr std::int64_t reach = 1000;
-    constexpr std::int64_t stride = 101;
-    constexpr std::int64_t strides_per_part =
-        (std::int64_t{largest} - smallest) / stride / sampled_part_count + 1;
+    constexpr int64_t reach = 1000;
+    constexpr int64_t stride = 101;
+    constexpr int64_t strides_per_part =
+        (int64_t{largest} - smallest) / stride / sampled_part_count + 1;
 
     if (part == 0) {
         if (!matches_standard_library(smallest, smallest + reach, 1, mismatch) ||
@@ -131,16 +148,16 @@ inline bool sampled_part_matches(int part, Mismatch& mismatch)
             !matches_standard_library(-reach, reach, 1, mismatch)) {
             return false;
         }
-        for (std::int64_t power = 10; power <= largest; power *= 10) {
+        for (int64_t power = 10; power <= largest; power *= 10) {
             if (!matches_standard_library(power - reach, power + reach, 1, mismatch) ||
                 !matches_standard_library(-power - reach, -power + reach, 1, mismatch)) {
                 return false;
             }
         }
     }
-    const std::int64_t first = smallest + part * strides_per_part * stride;
-    const std::int64_t last =
-        std::min(first + strides_per_part * stride - 1, std::int64_t{largest});
+    const int64_t first = smallest + part * strides_per_part * stride;
+    const int64_t part_end = first + strides_per_part * stride - 1;
+    const int64_t last = part_end < largest ? part_end : largest;
     return matches_standard_library(first, last, stride, mismatch);
 }
 
@@ -148,11 +165,11 @@ inline bool sampled_part_matches(int part, Mismatch& mismatch)
 // routine's one area rules out threads. CMake reads the count from this line;
 // on an emulated microcontroller a shard takes a minute or two.
 constexpr int shard_count = 128;
-constexpr std::int64_t shard_size = (std::int64_t{largest} - smallest + 1) / shard_count;
+constexpr int64_t shard_size = (int64_t{largest} - smallest + 1) / shard_count;
 
 inline bool shard_matches(int shard, Mismatch& mismatch)
 {
-    const std::int64_t first = smallest + shard * shard_size;
+    const int64_t first = smallest + shard * shard_size;
     return matches_standard_library(first, first + shard_size - 1, 1, mismatch);
 }
 

@@ -2,6 +2,8 @@
 # small runner over the suites' own tables, and the program launched into a
 # pipe, into a file and with arguments. The emulator takes a program's
 # arguments as one -append option after its path.
+string(REPLACE ";" "$<SEMICOLON>" emulator "${CMAKE_CROSSCOMPILING_EMULATOR}")
+
 decimal_add_test_program(decimal_firmware_runner firmware_runner.cpp
     decimal::decimal decimal_startup)
 foreach(part IN ITEMS tables sequences)
@@ -31,10 +33,29 @@ decimal_add_program_test(Program.IntoFile INTO_FILE COMMAND ${program})
 decimal_add_program_test(Program.ManyArgumentsIntoPipe COMMAND ${program} ${arguments})
 decimal_add_program_test(Program.ManyArgumentsIntoFile INTO_FILE COMMAND ${program} ${arguments})
 
-# The example of converting where interrupts convert too.
-decimal_add_test_program(decimal_interrupt_example interrupt_example.c decimal::decimal
-    decimal_startup)
-add_test(NAME Example.CriticalSection COMMAND decimal_interrupt_example)
+# The example of converting where interrupts convert too, with a timer that
+# converts in its handler.
+decimal_add_test_program(decimal_interrupt_test interrupt_test.c decimal::decimal decimal_startup)
+target_sources(decimal_interrupt_test PRIVATE interrupt_example.c)
+add_test(NAME Example.CriticalSection COMMAND decimal_interrupt_test)
+
+# The board itself: the stack where the toolchain file declares RAM, and a
+# fault or an unexpected interrupt ending the run at once with a failure.
+decimal_add_test_program(decimal_board_test board_test.c decimal_startup)
+target_compile_definitions(decimal_board_test PRIVATE
+    DECIMAL_RAM_ORIGIN=${decimal_ram_origin} DECIMAL_RAM_SIZE=${decimal_ram_bytes})
+add_test(NAME Board.Stack COMMAND decimal_board_test -append stack)
+set(failing_checks interrupt)
+# An AVR has no instruction that faults.
+if(NOT CMAKE_SYSTEM_PROCESSOR STREQUAL "avr")
+    list(APPEND failing_checks trap)
+endif()
+foreach(check IN LISTS failing_checks)
+    add_test(NAME Board.${check}
+        COMMAND "${CMAKE_COMMAND}" "-DPROGRAM=$<TARGET_FILE:decimal_board_test>"
+            "-DEMULATOR=${emulator}" "-DCHECK=${check}"
+            -P "${CMAKE_CURRENT_SOURCE_DIR}/board-fails-run.cmake")
+endforeach()
 
 # A fault ends a run at once, but a program that loops would hold the
 # emulator: no run here may take more than a few minutes.

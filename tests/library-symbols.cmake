@@ -2,7 +2,8 @@
 # area and everything else stay the routine's own), and, when it is an
 # archive, needs nothing from outside but what every toolchain brings, so
 # that a C program or a firmware image links it with no C++ runtime or C
-# library: libgcc's unsigned division, which a firmware link without
+# library: libgcc's unsigned division (on Arm, RISC-V without M and AVR) and
+# on AVR its copy of .data, which the sign needs, which a firmware link without
 # --gc-sections then takes alone (a name of the signed one would bring its
 # 468 bytes too, called or not), the tables that the linker makes for
 # position-independent code on 32-bit x86 and POWER, and the sanitizers'
@@ -12,10 +13,12 @@
 # need nothing but the C library (and the sanitizers' runtime), whichever
 # compiler linked it.
 function(list_symbols variable)
-    execute_process(COMMAND "${NM}" ${ARGN} --format=just-symbols "${LIBRARY}"
+    execute_process(COMMAND "${NM}" ${ARGN} --format=posix "${LIBRARY}"
         OUTPUT_VARIABLE listing COMMAND_ERROR_IS_FATAL ANY)
-    # An archive's listing names each member, with a colon, before its symbols.
+    # An archive's listing names each member, with a colon, before its symbols;
+    # a symbol's name comes first on its line.
     string(REGEX REPLACE "[^\n]*:\n" "" listing "${listing}")
+    string(REGEX REPLACE " [^\n]*" "" listing "${listing}")
     string(STRIP "${listing}" listing)
     set(${variable} "${listing}" PARENT_SCOPE)
 endfunction()
@@ -38,7 +41,8 @@ else()
     list_symbols(defined --extern-only --defined-only)
     list_symbols(needed --undefined-only)
     string(REPLACE "\n" ";" unexpected "${needed}")
-    list(FILTER unexpected EXCLUDE REGEX "^(__aeabi_uidiv(mod)?|_GLOBAL_OFFSET_TABLE_|\\.TOC\\.|__(a|ub)san_.*)$")
+    list(FILTER unexpected EXCLUDE REGEX
+        "^(__aeabi_uidiv(mod)?|__udivsi3|__udivmodsi4|__do_copy_data|_GLOBAL_OFFSET_TABLE_|\\.TOC\\.|__(a|ub)san_.*)$")
     if(unexpected)
         message(FATAL_ERROR "${LIBRARY} needs more than libgcc's division:\n${needed}")
     endif()

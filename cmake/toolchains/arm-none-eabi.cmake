@@ -15,6 +15,7 @@ set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
 set(decimal_machine_flags "-mcpu=${decimal_cpu} -mthumb -ffunction-sections -fdata-sections")
 set(CMAKE_C_FLAGS_INIT "${decimal_machine_flags}")
 set(CMAKE_CXX_FLAGS_INIT "${decimal_machine_flags} -fno-exceptions -fno-rtti")
+set(DECIMAL_FIRMWARE_C_LIBRARY --specs=nano.specs --specs=rdimon.specs)
 
 find_program(DECIMAL_QEMU_SYSTEM_ARM qemu-system-arm)
 if(NOT DECIMAL_QEMU_SYSTEM_ARM)

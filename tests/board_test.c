@@ -1,0 +1,163 @@
+/*
+ * What an emulated board must do as a real one would, as the argument asks:
+ *
+ *   stack      the stack starts at the top of the RAM that the board's
+ *              toolchain file declares, aligned as the ABI needs: a 64-bit
+ *              variadic argument arrives whole, and a frame that takes all
+ *              the free RAM below it works
+ *   trap       an instruction that faults ends the run at once, failing
+ *              (not on AVR, which has no such instruction)
+ *   interrupt  an interrupt that no handler expects ends the run, failing
+ *
+ * DECIMAL_RAM_ORIGIN and DECIMAL_RAM_SIZE come from the toolchain file.
+ */
+#include <stdarg.h>
+#include <stdint.h>
+#include <stdio.h>
+#include <string.h>
+
+#if defined(__AVR__)
+#include <avr/interrupt.h>
+#include <avr/io.h>
+#endif
+
+/* The end of .bss, where the heap would start. */
+extern char __heap_start[];
+
+/* What the ABI keeps the stack pointer aligned to. */
+#if defined(__riscv)
+enum { stack_alignment = 16 };
+#elif defined(__arm__)
+enum { stack_alignment = 8 };
+#else
+enum { stack_alignment = 1 };
+#endif
+/* How far below the top main's frame may start: reset's frame and its own. */
+enum { frames_above_main = 256 };
+/* What the deep frame leaves for the calls it makes. */
+enum { room_for_calls = 160 };
+
+static uintptr_t stack_pointer(void)
+{
+#if defined(__AVR__)
+    return SP;
+#else
+    uintptr_t pointer;
+#if defined(__arm__)
+    __asm__ volatile("mov %0, sp" : "=r"(pointer));
+#else
+    __asm__ volatile("mv %0, sp" : "=r"(pointer));
+#endif
+    return pointer;
+#endif
+}
+
+/* The fourth argument is passed on the stack on every ABI here. */
+static uint64_t fourth_argument(int count, ...)
+{
+    uint64_t wide;
+    va_list arguments;
+    va_start(arguments, count);
+    (void)va_arg(arguments, int);
+    (void)va_arg(arguments, int);
+    wide = va_arg(arguments, uint64_t);
+    va_end(arguments);
+    return wide;
+}
+
+/* Fills every byte from just below the caller's frame down to the end of
+ * .bss and reads it back. */
+static int deep_frame_holds(size_t depth)
+{
+    volatile unsigned char frame[depth];
+    size_t index;
+    for (index = 0; index < depth; ++index) {
+        frame[index] = (unsigned char)index;
+    }
+    for (index = 0; index < depth; ++index) {
+        if (frame[index] != (unsigned char)index) {
+            return 0;
+        }
+    }
+    return 1;
+}
+
+static int check_stack(void)
+{
+    const uintptr_t top = (uintptr_t)DECIMAL_RAM_ORIGIN + DECIMAL_RAM_SIZE;
+    const uintptr_t pointer = stack_pointer();
+    const uint64_t wide = 0x0123456789abcdefULL;
+    int failures = 0;
+
+    if (pointer > top || top - pointer > frames_above_main) {
+        printf("the stack is at 0x%lx, the declared RAM ends at 0x%lx\n", (unsigned long)pointer,
+               (unsigned long)top);
+        ++failures;
+    }
+    if (pointer % stack_alignment != 0) {
+        printf("the stack at 0x%lx is not aligned to %d\n", (unsigned long)pointer,
+               stack_alignment);
+        ++failures;
+    }
+    if (fourth_argument(3, 1, 2, wide) != wide) {
+        printf("a 64-bit variadic argument arrived wrong\n");
+        ++failures;
+    }
+    if (!deep_frame_holds(pointer - (uintptr_t)__heap_start - room_for_calls)) {
+        printf("a frame down to the end of .bss did not hold\n");
+        ++failures;
+    }
+    return failures;
+}
+
+static void trap(void)
+{
+#if defined(__arm__)
+    __asm__ volatile("udf #0");
+#elif defined(__riscv)
+    __asm__ volatile("unimp");
+#endif
+    /* An AVR has no instruction that faults; its build does not run this. */
+}
+
+static void take_unexpected_interrupt(void)
+{
+#if defined(__arm__)
+    /* PendSV, which no handler here expects. */
+    *(volatile uint32_t*)0xE000ED04 = 1UL << 28;
+    __asm__ volatile("dsb\n\tisb" : : : "memory");
+#elif defined(__riscv)
+    /* The machine software interrupt, through the CLINT's MSIP. */
+    *(volatile uint32_t*)0x02000000 = 1;
+    __asm__ volatile(".option push\n\t.option arch, +zicsr\n\t"
+                     "csrs mie, %0\n\tcsrsi mstatus, 8\n\t.option pop"
+                     :
+                     : "r"(1 << 3)
+                     : "memory");
+#else
+    /* Timer 0's overflow, which no handler here expects. */
+    TCCR0B = _BV(CS00);
+    TIMSK0 = _BV(TOIE0);
+    sei();
+    for (volatile int wait = 0; wait < 1000; ++wait) {
+    }
+#endif
+}
+
+int main(int argc, char** argv)
+{
+    const char* const check = argc == 2 ? argv[1] : "";
+    if (strcmp(check, "stack") == 0) {
+        return check_stack();
+    }
+    if (strcmp(check, "trap") == 0) {
+        trap();
+    } else if (strcmp(check, "interrupt") == 0) {
+        take_unexpected_interrupt();
+    } else {
+        printf("usage: %s stack | trap | interrupt\n", argc > 0 ? argv[0] : "decimal_board_test");
+        return 1;
+    }
+    printf("the run went on after the %s\n", check);
+    return 0;
+}
