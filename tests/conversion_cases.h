@@ -135,10 +135,16 @@ inline bool matches_standard_library(int64_t first, int64_t last, int64_t step, 
 // stride. CMake reads the count from this line.
 constexpr int sampled_part_count = 4;
 
+// The stride takes 42.5 million values; a board too slow for them (one that
+// divides in software) sets a longer one in its toolchain file.
+#ifndef DECIMAL_SAMPLED_STRIDE
+#define DECIMAL_SAMPLED_STRIDE 101
+#endif
+
 inline bool sampled_part_matches(int part, Mismatch& mismatch)
 {
     constexpr int64_t reach = 1000;
-    constexpr int64_t stride = 101;
+    constexpr int64_t stride = DECIMAL_SAMPLED_STRIDE;
     constexpr int64_t strides_per_part =
         (int64_t{largest} - smallest) / stride / sampled_part_count + 1;
 

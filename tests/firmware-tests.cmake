@@ -6,6 +6,10 @@ string(REPLACE ";" "$<SEMICOLON>" emulator "${CMAKE_CROSSCOMPILING_EMULATOR}")
 
 decimal_add_test_program(decimal_firmware_runner firmware_runner.cpp
     decimal::decimal decimal_startup)
+if(DECIMAL_SAMPLED_STRIDE)
+    target_compile_definitions(decimal_firmware_runner PRIVATE
+        DECIMAL_SAMPLED_STRIDE=${DECIMAL_SAMPLED_STRIDE})
+endif()
 foreach(part IN ITEMS tables sequences)
     add_test(NAME Runner.${part} COMMAND decimal_firmware_runner -append ${part})
 endforeach()

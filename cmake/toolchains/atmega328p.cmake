@@ -11,6 +11,9 @@ set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
 
 set(DECIMAL_FIRMWARE_MCU atmega328p)
 set(DECIMAL_FIRMWARE_RAM 0x0100 2K)
+# The sampled slice's stride through the whole range: 100,000 values, which
+# simavr checks in seconds, where the default's 42.5 million would take hours.
+set(DECIMAL_SAMPLED_STRIDE 42953)
 set(decimal_machine_flags "-mmcu=${DECIMAL_FIRMWARE_MCU} -ffunction-sections -fdata-sections")
 set(CMAKE_C_FLAGS_INIT "${decimal_machine_flags}")
 set(CMAKE_CXX_FLAGS_INIT "${decimal_machine_flags} -fno-exceptions -fno-rtti")
