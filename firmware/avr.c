@@ -98,6 +98,10 @@ void exit(int status)
 
 ISR(BADISR_vect)
 {
+    const char* next;
+    for (next = "unexpected interrupt\n"; *next != '\0'; ++next) {
+        put(*next, stdout);
+    }
     exit(failure_status);
 }
 

@@ -16,7 +16,7 @@ extern uint32_t __bss_start__[], __bss_end__[];
 
 int main(int argc, char** argv);
 
-enum { sys_get_cmdline = 0x15, sys_exit = 0x18, most_arguments = 16 };
+enum { sys_write0 = 0x04, sys_get_cmdline = 0x15, sys_exit = 0x18, most_arguments = 16 };
 /* The reason SYS_EXIT gives for a failure: the host ends with status 1. */
 enum { run_time_error = 0x20023 };
 
@@ -38,6 +38,14 @@ static void start_c_library(void)
     initialise_monitor_handles();
 }
 
+/* The exception being handled: its number in the vector table. */
+static uint32_t exception_code(void)
+{
+    uint32_t number;
+    __asm__ volatile("mrs %0, ipsr" : "=r"(number));
+    return number;
+}
+
 #elif defined(__riscv)
 
 /* The host recognises a request by the instructions around the ebreak, which
@@ -56,6 +64,15 @@ static int semihost(int operation, void* block)
 
 /* picolibc's semihosting layer needs no opening. */
 static void start_c_library(void) {}
+
+/* The trap being handled: its cause, interrupts with the top bit set. */
+static uint32_t exception_code(void)
+{
+    uint32_t cause;
+    __asm__ volatile(".option push\n\t.option arch, +zicsr\n\tcsrr %0, mcause\n\t.option pop"
+                     : "=r"(cause));
+    return cause;
+}
 
 #else
 #error "no start-up for this architecture"
@@ -99,9 +116,18 @@ __attribute__((used, noreturn)) static void reset(void)
 }
 
 /* A fault or an interrupt that nothing expects: the run ends at once with a
- * failure, rather than hanging until a time limit or running on. */
+ * failure, rather than hanging until a time limit or running on, and names
+ * the exception on the host's console. It takes nothing from the C library,
+ * whose state may be what failed. */
 __attribute__((used)) static void fail(void)
 {
+    static char message[] = "unexpected exception 0x00000000\n";
+    char* digit = message + sizeof message - 2;
+    uint32_t code = exception_code();
+    for (; *--digit != 'x'; code >>= 4) {
+        *digit = "0123456789abcdef"[code & 0xf];
+    }
+    semihost(sys_write0, message);
     for (;;) {
         semihost(sys_exit, (void*)run_time_error);
     }
@@ -129,15 +155,12 @@ __asm__(".section .vectors, \"a\"\n\t"
  * one, the interrupt fails the run like any other trap. */
 void machine_timer_interrupt(void) __attribute__((weak));
 
-enum { machine_timer_cause = (int)0x80000007U };
+static const uint32_t machine_timer_cause = 0x80000007U;
 
 /* Every trap comes here (mtvec's direct mode). */
 __attribute__((interrupt("machine"), aligned(4), used)) static void trap(void)
 {
-    int cause;
-    __asm__ volatile(".option push\n\t.option arch, +zicsr\n\tcsrr %0, mcause\n\t.option pop"
-                     : "=r"(cause));
-    if (cause == machine_timer_cause && machine_timer_interrupt) {
+    if (exception_code() == machine_timer_cause && machine_timer_interrupt) {
         machine_timer_interrupt();
         return;
     }

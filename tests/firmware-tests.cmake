@@ -49,15 +49,24 @@ decimal_add_test_program(decimal_board_test board_test.c decimal_startup)
 target_compile_definitions(decimal_board_test PRIVATE
     DECIMAL_RAM_ORIGIN=${decimal_ram_origin} DECIMAL_RAM_SIZE=${decimal_ram_bytes})
 add_test(NAME Board.Stack COMMAND decimal_board_test -append stack)
-set(failing_checks interrupt)
-# An AVR has no instruction that faults.
-if(NOT CMAKE_SYSTEM_PROCESSOR STREQUAL "avr")
-    list(APPEND failing_checks trap)
+# Each check, with what the failure names: on Arm the exception's number
+# (a trap escalates to HardFault, 3; PendSV is 14), on RISC-V mcause (an
+# illegal instruction, 2; the machine software interrupt). An AVR has no
+# instruction that faults.
+if(CMAKE_SYSTEM_PROCESSOR STREQUAL "arm")
+    set(failing_checks "trap:exception 0x00000003" "interrupt:exception 0x0000000e")
+elseif(CMAKE_SYSTEM_PROCESSOR STREQUAL "riscv32")
+    set(failing_checks "trap:exception 0x00000002" "interrupt:exception 0x80000003")
+else()
+    set(failing_checks "interrupt:unexpected interrupt")
 endif()
 foreach(check IN LISTS failing_checks)
-    add_test(NAME Board.${check}
+    string(REPLACE ":" ";" check "${check}")
+    list(GET check 0 name)
+    list(GET check 1 expected)
+    add_test(NAME Board.${name}
         COMMAND "${CMAKE_COMMAND}" "-DPROGRAM=$<TARGET_FILE:decimal_board_test>"
-            "-DEMULATOR=${emulator}" "-DCHECK=${check}"
+            "-DEMULATOR=${emulator}" "-DCHECK=${name}" "-DEXPECTED=${expected}"
             -P "${CMAKE_CURRENT_SOURCE_DIR}/board-fails-run.cmake")
 endforeach()
 
