@@ -9,8 +9,8 @@
  *   o<hex bytes>\n   bytes the program wrote
  *   x<hex status>\n  the program ended with this status
  *
- * A run that ends without a status record (simavr stops on an invalid
- * instruction) fails, and so does an interrupt that no handler expects.
+ * A run that ends without a status record fails, and so does an interrupt
+ * that no handler expects.
  */
 #include <avr/eeprom.h>
 #include <avr/interrupt.h>

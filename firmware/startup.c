@@ -140,8 +140,8 @@ __attribute__((used)) static void fail(void)
 void SysTick_Handler(void) __attribute__((weak, alias("fail")));
 
 /* The initial stack pointer and reset, then a handler for each of the 14
- * other system exceptions and for the 240 interrupts that the largest NVIC
- * of ARMv6-M and ARMv7-M has; SysTick's is the last system exception. */
+ * other system exceptions, SysTick's the last, and for 240 interrupts, as
+ * many as ARMv7-M's largest NVIC has and more than any board here wires. */
 __asm__(".section .vectors, \"a\"\n\t"
         ".word __stack_top__, reset\n\t"
         ".rept 13\n\t.word fail\n\t.endr\n\t"
