@@ -6,11 +6,14 @@
 // Prints the decimal text of -345678910, with no line end, and exits with the
 // number of characters printed (10). Standard output is flushed here rather
 // than at exit, so that text lost on the way out (a full disk, a closed
-// descriptor) ends the program with EOF, status 255, instead of success.
+// descriptor) ends the program with EOF, status 255, instead of success. The
+// stream's error indicator counts too: Windows' C runtimes write an
+// unbuffered device as they print, and report the characters as printed
+// even when the write failed.
 int main()
 {
     const int printed = printf("%s", int_to_decimal(-345678910));
-    if (printed < 0 || fflush(stdout) == EOF) {
+    if (printed < 0 || fflush(stdout) == EOF || ferror(stdout) != 0) {
         return EOF;
     }
     return printed;

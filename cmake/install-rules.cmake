@@ -17,7 +17,10 @@ install(FILES
 # to (decimal-pc.cmake).
 get_target_property(decimal_library decimal_convert OUTPUT_NAME)
 get_target_property(decimal_debug_postfix decimal_convert DEBUG_POSTFIX)
+# A shared library's callers compile with its definition.
+set(decimal_pc_definitions "$<$<STREQUAL:$<TARGET_PROPERTY:decimal_convert,TYPE>,SHARED_LIBRARY>: -DDECIMAL_SHARED>")
 install(CODE "
+    set(decimal_pc_definitions [[${decimal_pc_definitions}]])
     set(decimal_libdir [[${CMAKE_INSTALL_LIBDIR}]])
     set(decimal_includedir [[${CMAKE_INSTALL_INCLUDEDIR}]])
     set(decimal_library [[${decimal_library}]])
@@ -38,7 +41,7 @@ install(FILES convert/int_to_decimal.3 DESTINATION "${CMAKE_INSTALL_MANDIR}/man3
 if(TARGET decimal_app)
     install(TARGETS decimal_app)
     # Under /usr the loader finds the shared library without a RUNPATH.
-    if(BUILD_SHARED_LIBS)
+    if(BUILD_SHARED_LIBS AND NOT WIN32)
         install(CODE "
             cmake_path(ABSOLUTE_PATH CMAKE_INSTALL_PREFIX NORMALIZE OUTPUT_VARIABLE prefix)
             if(prefix MATCHES [[^/usr/?$]])

@@ -33,9 +33,9 @@ endforeach()
 set(program ${CMAKE_CROSSCOMPILING_EMULATOR} "$<TARGET_FILE:decimal_app>")
 set(arguments -append "-h --help %s%n%d%% -345678910")
 decimal_add_program_test(Program.IntoPipe COMMAND ${program})
-decimal_add_program_test(Program.IntoFile INTO_FILE COMMAND ${program})
+decimal_add_program_test(Program.IntoFile OUTPUT file COMMAND ${program})
 decimal_add_program_test(Program.ManyArgumentsIntoPipe COMMAND ${program} ${arguments})
-decimal_add_program_test(Program.ManyArgumentsIntoFile INTO_FILE COMMAND ${program} ${arguments})
+decimal_add_program_test(Program.ManyArgumentsIntoFile OUTPUT file COMMAND ${program} ${arguments})
 
 # The example of converting where interrupts convert too, with a timer that
 # converts in its handler.

@@ -96,7 +96,13 @@ set_tests_properties(Install.Move PROPERTIES
 # With the project's warnings on, so that a flag that leaks to the parent shows.
 add_consumer_test(Consumer.subproject -DDECIMAL_VIA=subproject
     "-DDECIMAL_SOURCE_DIR=${PROJECT_SOURCE_DIR}" -DDECIMAL_WARNINGS=ON)
-set_tests_properties(Consumer.subproject PROPERTIES FIXTURES_REQUIRED stage_clean)
+# A parent that hides its symbols by default and builds the library shared:
+# the routine must stay exported.
+add_consumer_test(Consumer.subproject.hidden -DDECIMAL_VIA=subproject
+    "-DDECIMAL_SOURCE_DIR=${PROJECT_SOURCE_DIR}" -DBUILD_SHARED_LIBS=ON
+    -DCMAKE_CXX_VISIBILITY_PRESET=hidden -DCMAKE_VISIBILITY_INLINES_HIDDEN=ON)
+set_tests_properties(Consumer.subproject Consumer.subproject.hidden PROPERTIES
+    FIXTURES_REQUIRED stage_clean)
 
 if(BUILD_SHARED_LIBS)
     add_test(NAME Program.Runpath

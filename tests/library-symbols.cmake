@@ -23,7 +23,21 @@ function(list_symbols variable)
     set(${variable} "${listing}" PARENT_SCOPE)
 endfunction()
 
-if(LIBRARY MATCHES "\\.so")
+if(LIBRARY MATCHES "\\.dll$")
+    # A DLL: its export table, and the DLLs it imports from.
+    execute_process(COMMAND "${OBJDUMP}" -p "${LIBRARY}" OUTPUT_VARIABLE headers
+        COMMAND_ERROR_IS_FATAL ANY)
+    string(REGEX MATCH "\\[Ordinal/Name Pointer\\] Table\n(\t[^\n]*\n)*" names "${headers}")
+    string(REGEX MATCHALL "\n\t\\[ *[0-9]+\\] [^\n]*" exports "${names}")
+    list(TRANSFORM exports REPLACE "^\n\t\\[ *[0-9]+\\] " "")
+    string(JOIN "\n" defined ${exports})
+    string(REGEX MATCHALL "\n\tDLL Name: [^\n]*" imports "${headers}")
+    list(TRANSFORM imports REPLACE "^\n\tDLL Name: " "")
+    list(FILTER imports EXCLUDE REGEX "^(KERNEL32|msvcrt)\\.dll$")
+    if(imports)
+        message(FATAL_ERROR "${LIBRARY} imports more than KERNEL32 and msvcrt: ${imports}")
+    endif()
+elseif(LIBRARY MATCHES "\\.so")
     list_symbols(defined --dynamic --extern-only --defined-only)
     execute_process(COMMAND "${OBJDUMP}" -p "${LIBRARY}" OUTPUT_VARIABLE headers
         COMMAND_ERROR_IS_FATAL ANY)

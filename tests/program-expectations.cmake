@@ -3,3 +3,5 @@
 # compile definitions, in the process test.
 set(decimal_expected_text "-345678910")
 set(decimal_expected_status 10)
+# The status when the text cannot be written: EOF, as the platform reports it.
+set(decimal_lost_output_status 255)

@@ -5,6 +5,24 @@
  * names and C comments. */
 #include <stdint.h> /* NOLINT(modernize-deprecated-headers) */
 
+/*
+ * How a shared library exports the routine and a DLL's callers import it;
+ * nothing for a static library. A shared build defines DECIMAL_SHARED for
+ * itself and for its callers (the CMake package and decimal.pc say so), and
+ * DECIMAL_EXPORTS while it builds itself.
+ */
+#if defined(DECIMAL_SHARED) && defined(_WIN32)
+#if defined(DECIMAL_EXPORTS)
+#define DECIMAL_API __declspec(dllexport)
+#else
+#define DECIMAL_API __declspec(dllimport)
+#endif
+#elif defined(DECIMAL_SHARED) && defined(__GNUC__)
+#define DECIMAL_API __attribute__((visibility("default")))
+#else
+#define DECIMAL_API
+#endif
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -24,7 +42,7 @@ extern "C" {
  * The area's minus sign is initialised data: before start-up has copied
  * .data into RAM, a negative value's text is empty or wrong.
  */
-const char* int_to_decimal(int32_t value);
+DECIMAL_API const char* int_to_decimal(int32_t value);
 
 #ifdef __cplusplus
 }

@@ -1,0 +1,26 @@
+# Windows on x86-64: Debian's MinGW-w64 compilers, in the posix thread model
+# that GoogleTest's threads need, and programs run under Wine in a prefix of
+# the build's own, never the user's. Every program links the compilers'
+# runtime statically, so that it needs no DLL but the system's and, in a DLL
+# build, the library's, which the build tree puts beside it.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
+set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
+set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
+set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+set(CMAKE_SHARED_LINKER_FLAGS_INIT -static-libgcc)
+
+# Debian's wine64 puts its loader outside PATH.
+find_program(DECIMAL_WINE NAMES wine64 wine PATHS /usr/lib/wine)
+if(NOT DECIMAL_WINE)
+    message(FATAL_ERROR "wine64 not found (Debian: wine64)")
+endif()
+set(DECIMAL_WINE_PREFIX "${CMAKE_BINARY_DIR}/wine-prefix" CACHE PATH "Wine's prefix for the tests")
+set(CMAKE_CROSSCOMPILING_EMULATOR env "WINEPREFIX=${DECIMAL_WINE_PREFIX}" WINEDEBUG=-all
+    "${DECIMAL_WINE}")
