@@ -121,7 +121,8 @@ void store_ones_digit_of_quotient(uint64_t& quotient, char* const place)
 // reading the text waits for one store of each byte, not for a store, a load
 // and a store.
 // Asks for every swap to be unrolled where the compiler knows the pragma (g++
-// 8 and later, clang); an older one, such as avr-g++ 5, builds the same loop.
+// 8 and later, clang); another, such as avr-g++ 5 or MSVC, builds the same
+// loop.
 #if defined(__clang__) || (defined(__GNUC__) && __GNUC__ >= 8)
 #define DECIMAL_UNROLL_SWAPS _Pragma("GCC unroll 5")
 #else
@@ -159,10 +160,20 @@ template <> void write_more_digits<most_digits - 1>(uint64_t quotient, char* con
     reverse_digits<most_digits>(leftmost);
 }
 
+// Keeps a function out of line where the compiler has a way to say so; one
+// without gets the same code, perhaps inlined.
+#if defined(__GNUC__) || defined(__clang__)
+#define DECIMAL_NOINLINE __attribute__((noinline))
+#elif defined(_MSC_VER)
+#define DECIMAL_NOINLINE __declspec(noinline)
+#else
+#define DECIMAL_NOINLINE
+#endif
+
 // The text of a magnitude of two digits or more. Out of line, so that the
 // registers its longer paths save cost the one-digit case nothing.
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the text's two parts, in its order
-[[gnu::noinline]] const char* convert_two_or_more_digits(uint32_t magnitude, ptrdiff_t sign_bytes)
+DECIMAL_NOINLINE const char* convert_two_or_more_digits(uint32_t magnitude, ptrdiff_t sign_bytes)
 {
     char* const leftmost = conversion_area + 1;
     char* next = leftmost;
