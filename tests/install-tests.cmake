@@ -40,6 +40,7 @@ string(JOIN " " plain_line "${CMAKE_CXX_COMPILER}" "${CMAKE_CXX_FLAGS}"
 string(REPLACE ";" "$<SEMICOLON>" emulator "${CMAKE_CROSSCOMPILING_EMULATOR}")
 
 # Configures, builds and runs the consumer in stage/NAME with the given options.
+# Under Wine, a test's WINEPATH names the folder of the DLL it runs with.
 function(add_consumer_test name)
     set(binary_dir "${stage}/${name}")
     add_test(NAME ${name}
@@ -47,7 +48,8 @@ function(add_consumer_test name)
             --build-generator "${CMAKE_GENERATOR}"
             --build-makeprogram "${CMAKE_MAKE_PROGRAM}"
             --build-options ${consumer_options} "-DDECIMAL_VERSION=${PROJECT_VERSION}" ${ARGN}
-            --test-command ${CMAKE_CROSSCOMPILING_EMULATOR} "${binary_dir}/decimal_consumer")
+            --test-command ${CMAKE_CROSSCOMPILING_EMULATOR}
+                "${binary_dir}/decimal_consumer${CMAKE_EXECUTABLE_SUFFIX}")
 endfunction()
 
 add_test(NAME Install.Clean COMMAND "${CMAKE_COMMAND}" -E rm -rf "${stage}")
@@ -57,24 +59,35 @@ add_test(NAME Install.Tree
 add_test(NAME Install.Move COMMAND "${CMAKE_COMMAND}" -E rename "${stage}/prefix" "${stage}/moved")
 # The moved program finds a shared library by its own RUNPATH alone.
 decimal_add_program_test(Relocated.Program
-    COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} "${stage}/moved/${CMAKE_INSTALL_BINDIR}/decimal")
+    COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR}
+        "${stage}/moved/${CMAKE_INSTALL_BINDIR}/decimal${CMAKE_EXECUTABLE_SUFFIX}")
 set_tests_properties(Relocated.Program PROPERTIES FIXTURES_REQUIRED relocated)
 set_tests_properties(Install.Clean PROPERTIES FIXTURES_SETUP stage_clean)
 set_tests_properties(Install.Tree PROPERTIES
     FIXTURES_SETUP installed FIXTURES_REQUIRED stage_clean)
 
-add_test(NAME Install.Layout
-    COMMAND "${CMAKE_COMMAND}" "-DPREFIX=${stage}/prefix" "-DLIBDIR=${CMAKE_INSTALL_LIBDIR}"
-        "-DLIBRARY_FILE=$<TARGET_LINKER_FILE_NAME:decimal_convert>"
-        "-DINSTALL_FILES=${PROJECT_SOURCE_DIR}/debian/libdecimal-dev.install$<SEMICOLON>${PROJECT_SOURCE_DIR}/debian/decimal.install"
-        -P "${CMAKE_CURRENT_SOURCE_DIR}/install-layout.cmake")
-add_test(NAME Install.PkgConfigLine
-    COMMAND "${CMAKE_COMMAND}" -E env
-        "PKG_CONFIG_PATH=${stage}/prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig"
-        "${CMAKE_COMMAND}" "-DPKG_CONFIG=${PKG_CONFIG_EXECUTABLE}" "-DCOMPILER=${plain_line}"
-        "-DEMULATOR=${emulator}" "-DSOURCE=${consumer_source}/main.cpp" "-DBINARY_DIR=${stage}"
-        -P "${CMAKE_CURRENT_SOURCE_DIR}/pkg-config-line.cmake")
-set(first_consumers Install.Layout Install.PkgConfigLine)
+set(first_consumers)
+# Debian's layout, which a Windows tree does not follow (its DLL goes in bin).
+if(NOT WIN32)
+    add_test(NAME Install.Layout
+        COMMAND "${CMAKE_COMMAND}" "-DPREFIX=${stage}/prefix" "-DLIBDIR=${CMAKE_INSTALL_LIBDIR}"
+            "-DLIBRARY_FILE=$<TARGET_LINKER_FILE_NAME:decimal_convert>"
+            "-DINSTALL_FILES=${PROJECT_SOURCE_DIR}/debian/libdecimal-dev.install$<SEMICOLON>${PROJECT_SOURCE_DIR}/debian/decimal.install"
+            -P "${CMAKE_CURRENT_SOURCE_DIR}/install-layout.cmake")
+    list(APPEND first_consumers Install.Layout)
+endif()
+# The Windows builds link their programs with -static, which a plain line
+# that takes this build's flags cannot combine with a DLL's import library.
+if(NOT (WIN32 AND BUILD_SHARED_LIBS))
+    add_test(NAME Install.PkgConfigLine
+        COMMAND "${CMAKE_COMMAND}" -E env
+            "PKG_CONFIG_PATH=${stage}/prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig"
+            "${CMAKE_COMMAND}" "-DPKG_CONFIG=${PKG_CONFIG_EXECUTABLE}" "-DCOMPILER=${plain_line}"
+            "-DEMULATOR=${emulator}" "-DSOURCE=${consumer_source}/main.cpp" "-DBINARY_DIR=${stage}"
+            "-DEXECUTABLE_SUFFIX=${CMAKE_EXECUTABLE_SUFFIX}"
+            -P "${CMAKE_CURRENT_SOURCE_DIR}/pkg-config-line.cmake")
+    list(APPEND first_consumers Install.PkgConfigLine)
+endif()
 set_tests_properties(${first_consumers} PROPERTIES FIXTURES_REQUIRED installed)
 
 foreach(language IN ITEMS C CXX)
@@ -84,8 +97,10 @@ foreach(language IN ITEMS C CXX)
             "-DCMAKE_PREFIX_PATH=${stage}/prefix")
         add_consumer_test(Relocated.${language}.${via} ${options}
             "-DCMAKE_PREFIX_PATH=${stage}/moved")
-        set_tests_properties(Consumer.${language}.${via} PROPERTIES FIXTURES_REQUIRED installed)
-        set_tests_properties(Relocated.${language}.${via} PROPERTIES FIXTURES_REQUIRED relocated)
+        set_tests_properties(Consumer.${language}.${via} PROPERTIES FIXTURES_REQUIRED installed
+            ENVIRONMENT "WINEPATH=${stage}/prefix/${CMAKE_INSTALL_BINDIR}")
+        set_tests_properties(Relocated.${language}.${via} PROPERTIES FIXTURES_REQUIRED relocated
+            ENVIRONMENT "WINEPATH=${stage}/moved/${CMAKE_INSTALL_BINDIR}")
         list(APPEND first_consumers Consumer.${language}.${via})
     endforeach()
 endforeach()
@@ -101,10 +116,13 @@ add_consumer_test(Consumer.subproject -DDECIMAL_VIA=subproject
 add_consumer_test(Consumer.subproject.hidden -DDECIMAL_VIA=subproject
     "-DDECIMAL_SOURCE_DIR=${PROJECT_SOURCE_DIR}" -DBUILD_SHARED_LIBS=ON
     -DCMAKE_CXX_VISIBILITY_PRESET=hidden -DCMAKE_VISIBILITY_INLINES_HIDDEN=ON)
-set_tests_properties(Consumer.subproject Consumer.subproject.hidden PROPERTIES
-    FIXTURES_REQUIRED stage_clean)
+foreach(parent IN ITEMS subproject subproject.hidden)
+    set_tests_properties(Consumer.${parent} PROPERTIES FIXTURES_REQUIRED stage_clean
+        ENVIRONMENT "WINEPATH=${stage}/Consumer.${parent}/decimal/convert")
+endforeach()
 
-if(BUILD_SHARED_LIBS)
+# Windows has no RUNPATH.
+if(BUILD_SHARED_LIBS AND NOT WIN32)
     add_test(NAME Program.Runpath
         COMMAND "${CMAKE_COMMAND}" "-DOBJDUMP=${CMAKE_OBJDUMP}" "-DPROGRAM=$<TARGET_FILE:decimal_app>"
             -P "${CMAKE_CURRENT_SOURCE_DIR}/runpath.cmake")
