@@ -5,11 +5,14 @@
 # it, to prove it relocatable; adds the source tree to a parent project as a
 # subproject; and, natively, builds shared libraries at the install dirs'
 # edges (install-edge.cmake).
+# Without pkg-config, the tests through it are skipped, and say so.
 find_package(PkgConfig QUIET)
-if(NOT PKG_CONFIG_FOUND)
-    decimal_add_missing_test(PkgConfigMissing
-        "pkg-config not found (Debian: pkg-config): the install tests are not built")
-    return()
+set(consumer_vias package)
+if(PKG_CONFIG_FOUND)
+    list(APPEND consumer_vias pkg-config)
+else()
+    decimal_add_missing_test(PkgConfigMissing "pkg-config not found (Debian: pkg-config): "
+        "the consumers through pkg-config and the install edges are not built")
 endif()
 
 set(stage "${CMAKE_CURRENT_BINARY_DIR}/stage")
@@ -78,7 +81,7 @@ if(NOT WIN32)
 endif()
 # The Windows builds link their programs with -static, which a plain line
 # that takes this build's flags cannot combine with a DLL's import library.
-if(NOT (WIN32 AND BUILD_SHARED_LIBS))
+if(PKG_CONFIG_FOUND AND NOT (WIN32 AND BUILD_SHARED_LIBS))
     add_test(NAME Install.PkgConfigLine
         COMMAND "${CMAKE_COMMAND}" -E env
             "PKG_CONFIG_PATH=${stage}/prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig"
@@ -91,7 +94,7 @@ endif()
 set_tests_properties(${first_consumers} PROPERTIES FIXTURES_REQUIRED installed)
 
 foreach(language IN ITEMS C CXX)
-    foreach(via IN ITEMS package pkg-config)
+    foreach(via IN LISTS consumer_vias)
         set(options -DDECIMAL_LANGUAGE=${language} -DDECIMAL_VIA=${via})
         add_consumer_test(Consumer.${language}.${via} ${options}
             "-DCMAKE_PREFIX_PATH=${stage}/prefix")
@@ -135,7 +138,7 @@ endif()
 
 # A shared build natively at each edge of the install dirs: the configure and
 # build of a second tree, a few seconds each.
-if(NOT CMAKE_CROSSCOMPILING)
+if(NOT CMAKE_CROSSCOMPILING AND PKG_CONFIG_FOUND)
     string(REPLACE ";" "$<SEMICOLON>" edge_options "${consumer_options}")
     foreach(edge IN ITEMS system-prefix absolute-libdir)
         add_test(NAME Edge.${edge}
