@@ -41,6 +41,8 @@ decimal_add_program_test(Program.ManyArgumentsIntoFile OUTPUT file COMMAND ${pro
 # converts in its handler.
 decimal_add_test_program(decimal_interrupt_test interrupt_test.c decimal::decimal decimal_startup)
 target_sources(decimal_interrupt_test PRIVATE interrupt_example.c)
+set_target_properties(decimal_interrupt_test PROPERTIES
+    CROSSCOMPILING_EMULATOR "${decimal_counting_emulator}")
 add_test(NAME Example.CriticalSection COMMAND decimal_interrupt_test)
 
 # The board itself: the stack where the toolchain file declares RAM, and a
