@@ -2,10 +2,10 @@
 # area and everything else stay the routine's own), and, when it is an
 # archive, needs nothing from outside but what every toolchain brings, so
 # that a C program or a firmware image links it with no C++ runtime or C
-# library: libgcc's unsigned division (on Arm, RISC-V without M and AVR) and
-# on AVR its copy of .data, which the sign needs, which a firmware link without
-# --gc-sections then takes alone (a name of the signed one would bring its
-# 468 bytes too, called or not), the tables that the linker makes for
+# library: libgcc's unsigned division (on Arm, RISC-V without M and AVR),
+# which a firmware link without --gc-sections then takes alone (a name of the
+# signed one would bring its 468 bytes too, called or not), on AVR libgcc's
+# copy of .data, which the sign needs, the tables that the linker makes for
 # position-independent code on 32-bit x86 and POWER, and the sanitizers'
 # runtime in an instrumented build. A shared library is read through its
 # dynamic table, which is what a program links against; it must also be

@@ -1,9 +1,9 @@
 # Builds SOURCE with the plain compiler line that a user of another build
 # system writes: COMPILER (a command line, the compiler and this build's
 # flags) and the flags that pkg-config gives for the module under
-# PKG_CONFIG_PATH, into a program named with EXECUTABLE_SUFFIX. Then runs the result, behind EMULATOR when there is one,
-# with the module's libdir on the loader's path for a shared library (for a
-# DLL, its bin).
+# PKG_CONFIG_PATH, into a program named with EXECUTABLE_SUFFIX. Then runs
+# the result, behind EMULATOR when there is one, with the module's libdir on
+# the loader's path for a shared library (for a DLL, its bin).
 execute_process(COMMAND "${PKG_CONFIG}" --cflags --libs decimal
     OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND "${PKG_CONFIG}" --variable=libdir decimal

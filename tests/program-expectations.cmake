@@ -3,5 +3,7 @@
 # compile definitions, in the process test.
 set(decimal_expected_text "-345678910")
 set(decimal_expected_status 10)
+# Arguments that a launch passes, which the program must ignore.
+set(decimal_ignored_arguments -h --help "%s%n%d%%" -345678910)
 # The status when the text cannot be written: EOF, as the platform reports it.
 set(decimal_lost_output_status 255)
