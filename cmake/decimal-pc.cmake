@@ -27,9 +27,23 @@ foreach(dir IN ITEMS libdir includedir)
         set(decimal_pc_${dir} "${full_${dir}}")
     endif()
 endforeach()
-# The library of the configuration installed: a Debug one has a postfix.
+# The library of the configuration installed: a Debug one has a postfix, and
+# its module a second name, decimal<postfix>. A Debug install leaves
+# decimal.pc to another configuration installed in the same prefix, in
+# whichever order the two are installed.
 set(decimal_pc_library "${decimal_library}")
+set(installed "$ENV{DESTDIR}${full_libdir}/pkgconfig/decimal.pc")
 if(CMAKE_INSTALL_CONFIG_NAME STREQUAL "Debug")
     string(APPEND decimal_pc_library "${decimal_debug_postfix}")
+    configure_file("${TEMPLATE}" "${DEBUG_OUTPUT}" @ONLY)
+    if(EXISTS "${installed}")
+        file(STRINGS "${installed}" installed_libs REGEX "^Libs:")
+        if(NOT installed_libs MATCHES " -l${decimal_pc_library}$")
+            set(TEMPLATE "${installed}")
+        endif()
+    endif()
 endif()
 configure_file("${TEMPLATE}" "${OUTPUT}" @ONLY)
+# The install that follows copies OUTPUT only where the copy in place is not
+# as new, to the second: one install soon after another's must not keep it.
+file(REMOVE "${installed}")

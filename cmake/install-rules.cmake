@@ -2,16 +2,23 @@ include(CMakePackageConfigHelpers)
 
 set(decimal_package_dir "${CMAKE_INSTALL_LIBDIR}/cmake/decimal")
 
-install(TARGETS decimal_convert EXPORT decimalTargets FILE_SET HEADERS)
+# Two components, as a distribution splits them: Runtime, what a program
+# runs with (the program, its manual and a shared library), and Development,
+# what a caller builds with.
+install(TARGETS decimal_convert EXPORT decimalTargets
+    RUNTIME COMPONENT Runtime
+    LIBRARY COMPONENT Runtime NAMELINK_COMPONENT Development
+    ARCHIVE COMPONENT Development
+    FILE_SET HEADERS COMPONENT Development)
 install(EXPORT decimalTargets NAMESPACE decimal::
-    DESTINATION "${decimal_package_dir}")
+    DESTINATION "${decimal_package_dir}" COMPONENT Development)
 configure_package_config_file(cmake/decimalConfig.cmake.in decimalConfig.cmake
     INSTALL_DESTINATION "${decimal_package_dir}")
-write_basic_package_version_file(decimalConfigVersion.cmake COMPATIBILITY SameMajorVersion)
+configure_file(cmake/decimalConfigVersion.cmake.in decimalConfigVersion.cmake @ONLY)
 install(FILES
     "${PROJECT_BINARY_DIR}/decimalConfig.cmake"
     "${PROJECT_BINARY_DIR}/decimalConfigVersion.cmake"
-    DESTINATION "${decimal_package_dir}")
+    DESTINATION "${decimal_package_dir}" COMPONENT Development)
 
 # The pkg-config module is written when installing, for the prefix installed
 # to (decimal-pc.cmake).
@@ -29,17 +36,21 @@ install(CODE "
     set(decimal_version [[${PROJECT_VERSION}]])
     set(TEMPLATE [[${PROJECT_SOURCE_DIR}/cmake/decimal.pc.in]])
     set(OUTPUT [[${PROJECT_BINARY_DIR}/decimal.pc]])
+    set(DEBUG_OUTPUT [[${PROJECT_BINARY_DIR}/decimal${decimal_debug_postfix}.pc]])
     include([[${PROJECT_SOURCE_DIR}/cmake/decimal-pc.cmake]])
-")
+" COMPONENT Development)
 install(FILES "${PROJECT_BINARY_DIR}/decimal.pc"
-    DESTINATION "${CMAKE_INSTALL_LIBDIR}/pkgconfig")
+    DESTINATION "${CMAKE_INSTALL_LIBDIR}/pkgconfig" COMPONENT Development)
+install(FILES "${PROJECT_BINARY_DIR}/decimal${decimal_debug_postfix}.pc" CONFIGURATIONS Debug
+    DESTINATION "${CMAKE_INSTALL_LIBDIR}/pkgconfig" COMPONENT Development)
 
 # Manual pages go in as they are; a distribution's packaging compresses them
 # (Debian's dh_compress).
-install(FILES convert/int_to_decimal.3 DESTINATION "${CMAKE_INSTALL_MANDIR}/man3")
+install(FILES convert/int_to_decimal.3 DESTINATION "${CMAKE_INSTALL_MANDIR}/man3"
+    COMPONENT Development)
 
 if(TARGET decimal_app)
-    install(TARGETS decimal_app)
+    install(TARGETS decimal_app COMPONENT Runtime)
     # Under /usr the loader finds the shared library without a RUNPATH.
     if(BUILD_SHARED_LIBS AND NOT WIN32)
         install(CODE "
@@ -49,7 +60,7 @@ if(TARGET decimal_app)
                 cmake_path(ABSOLUTE_PATH bindir BASE_DIRECTORY /usr)
                 file(RPATH_REMOVE FILE \"\$ENV{DESTDIR}\${bindir}/$<TARGET_FILE_NAME:decimal_app>\")
             endif()
-        ")
+        " COMPONENT Runtime)
     endif()
-    install(FILES app/decimal.1 DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+    install(FILES app/decimal.1 DESTINATION "${CMAKE_INSTALL_MANDIR}/man1" COMPONENT Runtime)
 endif()

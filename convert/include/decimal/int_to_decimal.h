@@ -5,6 +5,14 @@
  * names and C comments. */
 #include <stdint.h> /* NOLINT(modernize-deprecated-headers) */
 
+/* The release, for a caller's #if: DECIMAL_VERSION is 10203 for 1.2.3. The
+ * build reads its version from these lines. */
+#define DECIMAL_VERSION_MAJOR 1
+#define DECIMAL_VERSION_MINOR 0
+#define DECIMAL_VERSION_PATCH 0
+#define DECIMAL_VERSION                                                                            \
+    (DECIMAL_VERSION_MAJOR * 10000 + DECIMAL_VERSION_MINOR * 100 + DECIMAL_VERSION_PATCH)
+
 /*
  * How a shared library exports the routine and a DLL's callers import it;
  * nothing for a static library. A shared build defines DECIMAL_SHARED for
