@@ -1,5 +1,6 @@
 set(CMAKE_SYSTEM_PROCESSOR i686)
 set(decimal_target i686-linux-gnu)
+set(decimal_multiarch i386-linux-gnu)
 
 # An x86-64 kernel runs 32-bit x86 programs itself: the target's own loader
 # starts them, with the target's libraries. Where it cannot, qemu-user does.
