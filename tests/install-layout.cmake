@@ -1,17 +1,38 @@
-# Fails unless the tree installed at PREFIX holds what the Debian packages
-# take from it: each line of the .install files in INSTALL_FILES, with
-# usr/lib/<triplet> read as LIBDIR and libdecimal.a as this build's library,
-# LIBRARY_FILE.
-foreach(install_file IN LISTS INSTALL_FILES)
+# Installs the component COMPONENT of the build in BUILD_DIR into PREFIX and
+# fails unless it holds what its Debian package takes (each line of the
+# .install file INSTALL_FILE, with usr/lib/<triplet> read as LIBDIR and
+# libdecimal.a as this build's library, LIBRARY_FILE) and each of EXPECTED,
+# and none of what the other package takes (OTHER_INSTALL_FILE).
+file(REMOVE_RECURSE "${PREFIX}")
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
+        --config "${CONFIG}" --component "${COMPONENT}"
+    OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+
+function(installed_paths install_file output)
     file(STRINGS "${install_file}" patterns)
+    set(paths)
     foreach(pattern IN LISTS patterns)
         string(REGEX REPLACE "^usr/lib/\\*/" "${LIBDIR}/" pattern "${pattern}")
         string(REGEX REPLACE "^usr/" "" pattern "${pattern}")
         string(REPLACE "libdecimal.a" "${LIBRARY_FILE}" pattern "${pattern}")
         string(REGEX REPLACE "/$" "" pattern "${pattern}")
-        file(GLOB found LIST_DIRECTORIES true "${PREFIX}/${pattern}")
-        if(NOT found)
-            message(FATAL_ERROR "${install_file} expects ${pattern}, which is not installed in ${PREFIX}")
-        endif()
+        list(APPEND paths "${pattern}")
     endforeach()
+    set(${output} "${paths}" PARENT_SCOPE)
+endfunction()
+
+installed_paths("${INSTALL_FILE}" expected)
+list(APPEND expected ${EXPECTED})
+foreach(path IN LISTS expected)
+    file(GLOB found LIST_DIRECTORIES true "${PREFIX}/${path}")
+    if(NOT found)
+        message(FATAL_ERROR "${COMPONENT} lacks ${path} (${INSTALL_FILE})")
+    endif()
+endforeach()
+installed_paths("${OTHER_INSTALL_FILE}" unexpected)
+foreach(path IN LISTS unexpected)
+    file(GLOB found LIST_DIRECTORIES true "${PREFIX}/${path}")
+    if(found)
+        message(FATAL_ERROR "${COMPONENT} holds ${found}, which ${OTHER_INSTALL_FILE} takes")
+    endif()
 endforeach()

@@ -70,14 +70,31 @@ set_tests_properties(Install.Tree PROPERTIES
     FIXTURES_SETUP installed FIXTURES_REQUIRED stage_clean)
 
 set(first_consumers)
-# Debian's layout, which a Windows tree does not follow (its DLL goes in bin).
+# Each component holds what its Debian package takes, and nothing the other
+# one does; a Windows tree does not follow Debian's layout (its DLL goes in
+# bin).
 if(NOT WIN32)
-    add_test(NAME Install.Layout
-        COMMAND "${CMAKE_COMMAND}" "-DPREFIX=${stage}/prefix" "-DLIBDIR=${CMAKE_INSTALL_LIBDIR}"
-            "-DLIBRARY_FILE=$<TARGET_LINKER_FILE_NAME:decimal_convert>"
-            "-DINSTALL_FILES=${PROJECT_SOURCE_DIR}/debian/libdecimal-dev.install$<SEMICOLON>${PROJECT_SOURCE_DIR}/debian/decimal.install"
-            -P "${CMAKE_CURRENT_SOURCE_DIR}/install-layout.cmake")
-    list(APPEND first_consumers Install.Layout)
+    set(debian "${PROJECT_SOURCE_DIR}/debian")
+    set(runtime_files)
+    if(BUILD_SHARED_LIBS)
+        set(library libdecimal$<$<CONFIG:Debug>:d>.so)
+        set(runtime_files "${CMAKE_INSTALL_LIBDIR}/${library}.${PROJECT_VERSION}"
+            "${CMAKE_INSTALL_LIBDIR}/${library}.${PROJECT_VERSION_MAJOR}")
+    endif()
+    function(add_layout_test component package other_package)
+        add_test(NAME Install.${component}
+            COMMAND "${CMAKE_COMMAND}" "-DBUILD_DIR=${PROJECT_BINARY_DIR}" -DCONFIG=$<CONFIG>
+                "-DCOMPONENT=${component}" "-DPREFIX=${stage}/${component}"
+                "-DLIBDIR=${CMAKE_INSTALL_LIBDIR}"
+                "-DLIBRARY_FILE=$<TARGET_LINKER_FILE_NAME:decimal_convert>"
+                "-DINSTALL_FILE=${debian}/${package}.install"
+                "-DOTHER_INSTALL_FILE=${debian}/${other_package}.install"
+                "-DEXPECTED=${ARGN}" -P "${CMAKE_CURRENT_SOURCE_DIR}/install-layout.cmake")
+        set_tests_properties(Install.${component} PROPERTIES FIXTURES_REQUIRED stage_clean)
+    endfunction()
+    string(REPLACE ";" "$<SEMICOLON>" runtime_files "${runtime_files}")
+    add_layout_test(Runtime decimal libdecimal-dev "${runtime_files}")
+    add_layout_test(Development libdecimal-dev decimal)
 endif()
 # The Windows builds link their programs with -static, which a plain line
 # that takes this build's flags cannot combine with a DLL's import library.
@@ -87,7 +104,8 @@ if(PKG_CONFIG_FOUND AND NOT (WIN32 AND BUILD_SHARED_LIBS))
             "PKG_CONFIG_PATH=${stage}/prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig"
             "${CMAKE_COMMAND}" "-DPKG_CONFIG=${PKG_CONFIG_EXECUTABLE}" "-DCOMPILER=${plain_line}"
             "-DEMULATOR=${emulator}" "-DSOURCE=${consumer_source}/main.cpp" "-DBINARY_DIR=${stage}"
-            "-DEXECUTABLE_SUFFIX=${CMAKE_EXECUTABLE_SUFFIX}"
+            "-DEXECUTABLE_SUFFIX=${CMAKE_EXECUTABLE_SUFFIX}" "-DVERSION=${PROJECT_VERSION}"
+            "-DLIBRARY=decimal$<$<CONFIG:Debug>:d>" "-DSHARED=${BUILD_SHARED_LIBS}"
             -P "${CMAKE_CURRENT_SOURCE_DIR}/pkg-config-line.cmake")
     list(APPEND first_consumers Install.PkgConfigLine)
 endif()
@@ -107,19 +125,49 @@ foreach(language IN ITEMS C CXX)
         list(APPEND first_consumers Consumer.${language}.${via})
     endforeach()
 endforeach()
+# Meson's C consumer, natively, by both of its ways to find the library. It
+# links with the build type's flags (a sanitizer's runtime), not the C++
+# ones that a toolchain may give every link (-stdlib=libc++).
+if(NOT CMAKE_CROSSCOMPILING)
+    find_program(DECIMAL_MESON meson)
+    if(DECIMAL_MESON)
+        set(link_flags "${CMAKE_EXE_LINKER_FLAGS_${build_type}}")
+        set(meson_methods cmake)
+        if(PKG_CONFIG_FOUND)
+            list(APPEND meson_methods pkg-config)
+        endif()
+        foreach(method IN LISTS meson_methods)
+            add_test(NAME Consumer.meson.${method}
+                COMMAND "${CMAKE_COMMAND}" "-DMESON=${DECIMAL_MESON}" "-DMETHOD=${method}"
+                    "-DSOURCE_DIR=${consumer_source}" "-DBINARY_DIR=${stage}/meson-${method}"
+                    "-DPREFIX=${stage}/prefix" "-DLIBDIR=${CMAKE_INSTALL_LIBDIR}"
+                    "-DVERSION=${PROJECT_VERSION}" "-DLINK_FLAGS=${link_flags}"
+                    -P "${CMAKE_CURRENT_SOURCE_DIR}/meson-consumer.cmake")
+            set_tests_properties(Consumer.meson.${method} PROPERTIES FIXTURES_REQUIRED installed)
+            list(APPEND first_consumers Consumer.meson.${method})
+        endforeach()
+    else()
+        decimal_add_missing_test(MesonMissing
+            "meson not found (Debian: meson): the Meson consumers are not built")
+    endif()
+endif()
+
 # The move takes the first tree away, so the first consumers go before it.
 set_tests_properties(Install.Move PROPERTIES
     FIXTURES_SETUP relocated FIXTURES_REQUIRED installed DEPENDS "${first_consumers}")
 
-# With the project's warnings on, so that a flag that leaks to the parent shows.
+# With the project's warnings on, so that a flag that leaks to the parent
+# shows; and a C parent, which links with its own compiler.
 add_consumer_test(Consumer.subproject -DDECIMAL_VIA=subproject
     "-DDECIMAL_SOURCE_DIR=${PROJECT_SOURCE_DIR}" -DDECIMAL_WARNINGS=ON)
+add_consumer_test(Consumer.C.subproject -DDECIMAL_VIA=subproject -DDECIMAL_LANGUAGE=C
+    "-DDECIMAL_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 # A parent that hides its symbols by default and builds the library shared:
 # the routine must stay exported.
 add_consumer_test(Consumer.subproject.hidden -DDECIMAL_VIA=subproject
     "-DDECIMAL_SOURCE_DIR=${PROJECT_SOURCE_DIR}" -DBUILD_SHARED_LIBS=ON
     -DCMAKE_CXX_VISIBILITY_PRESET=hidden -DCMAKE_VISIBILITY_INLINES_HIDDEN=ON)
-foreach(parent IN ITEMS subproject subproject.hidden)
+foreach(parent IN ITEMS subproject subproject.hidden C.subproject)
     set_tests_properties(Consumer.${parent} PROPERTIES FIXTURES_REQUIRED stage_clean
         ENVIRONMENT "WINEPATH=${stage}/Consumer.${parent}/decimal/convert")
 endforeach()
@@ -136,18 +184,58 @@ if(BUILD_SHARED_LIBS AND NOT WIN32)
     set_tests_properties(Relocated.Runpath PROPERTIES FIXTURES_REQUIRED relocated)
 endif()
 
-# A shared build natively at each edge of the install dirs: the configure and
-# build of a second tree, a few seconds each.
+# The other compiler of the two, for the edges that link across them.
+if(NOT CMAKE_CROSSCOMPILING AND CMAKE_CXX_COMPILER_ID MATCHES "^(GNU|Clang)$")
+    set(other_compiler clang++)
+    set(other_package clang)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        set(other_compiler g++)
+        set(other_package g++)
+    endif()
+    find_program(DECIMAL_OTHER_COMPILER ${other_compiler})
+    if(NOT DECIMAL_OTHER_COMPILER)
+        decimal_add_missing_test(OtherCompilerMissing "${other_compiler} not found (Debian: "
+            "${other_package}): the builds by the other compiler are not built")
+    endif()
+endif()
+
+# A shared build natively at each edge of the install dirs, and one by the
+# other compiler: the configure and build of a second tree, a few seconds
+# each.
 if(NOT CMAKE_CROSSCOMPILING AND PKG_CONFIG_FOUND)
     string(REPLACE ";" "$<SEMICOLON>" edge_options "${consumer_options}")
-    foreach(edge IN ITEMS system-prefix absolute-libdir)
+    set(edges system-prefix absolute-libdir)
+    if(DECIMAL_OTHER_COMPILER)
+        list(APPEND edges other-compiler)
+    endif()
+    foreach(edge IN LISTS edges)
         add_test(NAME Edge.${edge}
             COMMAND "${CMAKE_COMMAND}" "-DCASE=${edge}" "-DSOURCE_DIR=${PROJECT_SOURCE_DIR}"
-                "-DBINARY_DIR=${CMAKE_CURRENT_BINARY_DIR}/edge/${edge}"
+                "-DBINARY_DIR=${CMAKE_CURRENT_BINARY_DIR}/edge/${edge} dir"
                 "-DGENERATOR=${CMAKE_GENERATOR}" "-DMAKE_PROGRAM=${CMAKE_MAKE_PROGRAM}"
-                "-DOPTIONS=${edge_options}" "-DNM=${CMAKE_NM}" "-DOBJDUMP=${CMAKE_OBJDUMP}"
-                "-DMAJOR_VERSION=${PROJECT_VERSION_MAJOR}" "-DPKG_CONFIG=${PKG_CONFIG_EXECUTABLE}"
+                "-DOPTIONS=${edge_options}" "-DOTHER_COMPILER=${DECIMAL_OTHER_COMPILER}"
+                "-DNM=${CMAKE_NM}" "-DOBJDUMP=${CMAKE_OBJDUMP}"
+                "-DVERSION=${PROJECT_VERSION}" "-DPKG_CONFIG=${PKG_CONFIG_EXECUTABLE}"
                 "-DCOMPILER=${plain_line}" "-DSOURCE=${consumer_source}/main.cpp"
                 -P "${CMAKE_CURRENT_SOURCE_DIR}/install-edge.cmake")
     endforeach()
+    # Release and Debug installed into one prefix, in either order.
+    add_test(NAME Edge.configurations
+        COMMAND "${CMAKE_COMMAND}" "-DSOURCE_DIR=${PROJECT_SOURCE_DIR}"
+            "-DBINARY_DIR=${CMAKE_CURRENT_BINARY_DIR}/edge/configurations"
+            "-DMAKE_PROGRAM=${CMAKE_MAKE_PROGRAM}" "-DCOMPILER=${CMAKE_CXX_COMPILER}"
+            "-DPKG_CONFIG=${PKG_CONFIG_EXECUTABLE}"
+            -P "${CMAKE_CURRENT_SOURCE_DIR}/install-configurations.cmake")
+endif()
+
+# An archive built with link-time optimisation, linked by a plain link of
+# its own compiler and of the other one.
+if(DECIMAL_OTHER_COMPILER)
+    add_test(NAME Edge.ipo
+        COMMAND "${CMAKE_COMMAND}" "-DSOURCE_DIR=${PROJECT_SOURCE_DIR}"
+            "-DBINARY_DIR=${CMAKE_CURRENT_BINARY_DIR}/edge/ipo"
+            "-DGENERATOR=${CMAKE_GENERATOR}" "-DMAKE_PROGRAM=${CMAKE_MAKE_PROGRAM}"
+            "-DCOMPILER=${CMAKE_CXX_COMPILER}" "-DCOMPILER_ID=${CMAKE_CXX_COMPILER_ID}"
+            "-DOTHER_COMPILER=${DECIMAL_OTHER_COMPILER}" "-DSOURCE=${consumer_source}/main.cpp"
+            -P "${CMAKE_CURRENT_SOURCE_DIR}/ipo-archive.cmake")
 endif()

@@ -1,6 +1,6 @@
 # Fails unless every place that shows the release's version shows VERSION,
 # the project's own: the Debian changelog's latest entry, the manuals' .Os
-# lines, and the package files the README names.
+# lines, and the package files, archive and tag the README names.
 file(STRINGS "${SOURCE_DIR}/debian/changelog" latest LIMIT_COUNT 1)
 string(REGEX MATCH "\\(([^)]*)\\)" _ "${latest}")
 set(shown "debian/changelog=${CMAKE_MATCH_1}")
@@ -9,12 +9,12 @@ foreach(manual IN ITEMS app/decimal.1 convert/int_to_decimal.3)
     string(REGEX REPLACE "^\\.Os decimal " "" os "${os}")
     list(APPEND shown "${manual}=${os}")
 endforeach()
-file(STRINGS "${SOURCE_DIR}/README.md" named REGEX "_[0-9.]+_amd64\\.deb")
-foreach(line IN LISTS named)
-    string(REGEX MATCHALL "_[0-9.]+_amd64" versions "${line}")
-    foreach(version IN LISTS versions)
-        string(REGEX REPLACE "^_|_amd64$" "" version "${version}")
-        list(APPEND shown "README.md=${version}")
+file(READ "${SOURCE_DIR}/README.md" readme)
+foreach(pattern IN ITEMS "_([0-9.]+)_amd64\\.deb" "decimal-([0-9.]+)-Linux" "GIT_TAG v([0-9.]+)")
+    string(REGEX MATCHALL "${pattern}" named "${readme}")
+    foreach(name IN LISTS named)
+        string(REGEX MATCH "${pattern}" _ "${name}")
+        list(APPEND shown "README.md=${CMAKE_MATCH_1}")
     endforeach()
 endforeach()
 foreach(place IN LISTS shown)

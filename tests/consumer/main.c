@@ -4,6 +4,10 @@
 
 #include <decimal/int_to_decimal.h>
 
+#if defined(DECIMAL_EXPECTED_VERSION) && DECIMAL_VERSION != DECIMAL_EXPECTED_VERSION
+#error "the header's DECIMAL_VERSION is not the release's"
+#endif
+
 /* The C consumer: what main.cpp checks, from C and linked by the C compiler. */
 struct conversion {
     int32_t value;

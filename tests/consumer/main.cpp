@@ -4,6 +4,10 @@
 
 #include <decimal/int_to_decimal.h>
 
+#if defined(DECIMAL_EXPECTED_VERSION) && DECIMAL_VERSION != DECIMAL_EXPECTED_VERSION
+#error "the header's DECIMAL_VERSION is not the release's"
+#endif
+
 // Links the library the way a user's project does and checks a few texts, so
 // that a broken export, include path or archive fails here first.
 int main()

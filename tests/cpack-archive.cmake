@@ -1,0 +1,20 @@
+# Makes the build's cpack archive (CPACK) in OUTPUT, unpacks it and fails
+# unless the program in it runs and a plain compiler line (COMPILER) builds
+# SOURCE against its pkg-config module (PKG_CONFIG), as a user of the archive
+# would, wherever it was unpacked.
+file(REMOVE_RECURSE "${OUTPUT}")
+execute_process(COMMAND "${CPACK}" --config "${BUILD_DIR}/CPackConfig.cmake" -B "${OUTPUT}"
+    OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+file(GLOB archive "${OUTPUT}/*.tar.gz")
+file(ARCHIVE_EXTRACT INPUT "${archive}" DESTINATION "${OUTPUT}/unpacked")
+file(GLOB root "${OUTPUT}/unpacked/*")
+execute_process(COMMAND "${CMAKE_COMMAND}" "-DPROGRAM=${root}/bin/decimal"
+        -P "${CMAKE_CURRENT_LIST_DIR}/run-program.cmake"
+    COMMAND_ERROR_IS_FATAL ANY)
+file(GLOB_RECURSE module "${root}/*/decimal.pc")
+get_filename_component(module_dir "${module}" DIRECTORY)
+set(ENV{PKG_CONFIG_PATH} "${module_dir}")
+execute_process(COMMAND "${CMAKE_COMMAND}" "-DPKG_CONFIG=${PKG_CONFIG}" "-DCOMPILER=${COMPILER}"
+        "-DSOURCE=${SOURCE}" "-DBINARY_DIR=${OUTPUT}" "-DVERSION=${VERSION}" -DLIBRARY=decimal
+        -P "${CMAKE_CURRENT_LIST_DIR}/pkg-config-line.cmake"
+    COMMAND_ERROR_IS_FATAL ANY)

@@ -1,0 +1,50 @@
+# Builds the Debian packages from SOURCE_DIR into OUTPUT (tools/
+# debian-packages) and fails unless LINTIAN finds nothing to warn of, each
+# package declares the Multi-Arch that lets it be installed beside another
+# architecture's, the program is hardened as debian/rules asks (position
+# independent, relocations read-only and bound at start: READELF), and the
+# development package's module, under /usr, gives just -ldecimal (PKG_CONFIG).
+file(REMOVE_RECURSE "${OUTPUT}")
+execute_process(COMMAND "${SOURCE_DIR}/tools/debian-packages" "${OUTPUT}"
+    OUTPUT_VARIABLE log ERROR_VARIABLE log RESULT_VARIABLE failed)
+if(failed)
+    message(FATAL_ERROR "${log}")
+endif()
+file(GLOB packages "${OUTPUT}/*.deb")
+execute_process(COMMAND "${LINTIAN}" --allow-root --fail-on error,warning --info ${packages}
+    COMMAND_ERROR_IS_FATAL ANY)
+
+# The development package's files are all in architecture-qualified or
+# identical paths, so two architectures' copies go in side by side (cross
+# builds); the program is one that any architecture's programs can call.
+foreach(package_arch IN ITEMS libdecimal-dev=same decimal=foreign)
+    string(REPLACE "=" ";" package_arch "${package_arch}")
+    list(GET package_arch 0 package)
+    list(GET package_arch 1 expected)
+    file(GLOB deb "${OUTPUT}/${package}_*.deb")
+    execute_process(COMMAND dpkg-deb --field "${deb}" Multi-Arch
+        OUTPUT_VARIABLE multi_arch OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    if(NOT multi_arch STREQUAL expected)
+        message(FATAL_ERROR "${package} has Multi-Arch \"${multi_arch}\", not ${expected}")
+    endif()
+    execute_process(COMMAND dpkg-deb --extract "${deb}" "${OUTPUT}/root"
+        COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
+
+set(program "${OUTPUT}/root/usr/bin/decimal")
+execute_process(COMMAND "${READELF}" --dynamic --program-headers --wide "${program}"
+    OUTPUT_VARIABLE headers COMMAND_ERROR_IS_FATAL ANY)
+foreach(mark IN ITEMS "FLAGS_1\\)[^\n]* NOW" "FLAGS_1\\)[^\n]* PIE" "GNU_RELRO")
+    if(NOT headers MATCHES "${mark}")
+        message(FATAL_ERROR "the packaged program lacks ${mark}:\n${headers}")
+    endif()
+endforeach()
+
+file(GLOB_RECURSE module "${OUTPUT}/root/usr/lib/*/pkgconfig/decimal.pc")
+get_filename_component(module_dir "${module}" DIRECTORY)
+set(ENV{PKG_CONFIG_PATH} "${module_dir}")
+execute_process(COMMAND "${PKG_CONFIG}" --cflags --libs decimal
+    OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+if(NOT flags STREQUAL "-ldecimal")
+    message(FATAL_ERROR "the packaged decimal.pc gives \"${flags}\", not \"-ldecimal\"")
+endif()
