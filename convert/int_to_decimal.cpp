@@ -1,3 +1,18 @@
+// int_to_decimal writes the digits into one static area, conversion_area,
+// whose first byte holds a minus sign from start-up: a negative text starts
+// at that byte, any other one after it. Digits come least significant first,
+// by division by 10, and are then reversed in place. Two forms do that:
+//
+// - Built for size (-Os, or DECIMAL_SMALL_FORM defined at any level): one
+//   loop of divisions, then one loop of swaps.
+// - Otherwise, built for speed: one digit needs no division; from two on,
+//   each digit count has its own straight path, unrolled by templates, so
+//   that every byte has a fixed place and every swap is known. Its divisions
+//   after the first are multiplications by a reciprocal of 10 that is exact
+//   for every quotient they meet, all below 2^29.
+//
+// tests/exhaustive_test.cpp checks either form against std::to_chars on all
+// 2^32 inputs; tests/conversion_cases.h has the edges it looks at first.
 #include <decimal/int_to_decimal.h>
 
 // The C headers, which every C and C++ compiler ships: a microcontroller's
@@ -18,18 +33,6 @@ constexpr size_t conversion_area_size = sizeof "-2147483648";
 // sign is initialised data, so it is there only once start-up has copied
 // .data.
 char conversion_area[conversion_area_size] = {'-'};
-
-// Divides the ones digit out of magnitude, stores it at next and moves next
-// on; returns the digit.
-char store_ones_digit(uint32_t& magnitude, char*& next)
-{
-    const uint32_t quotient = magnitude / decimal_base;
-    const auto digit = static_cast<char>('0' + (magnitude - quotient * decimal_base));
-    *next = digit;
-    ++next;
-    magnitude = quotient;
-    return digit;
-}
 
 // Negating in unsigned arithmetic is defined for the most negative value,
 // whose magnitude has no signed 32-bit form.
@@ -54,6 +57,16 @@ const char* text_start(ptrdiff_t sign_bytes)
 // The small form where the build optimises for size, or asks for it at any
 // level (a firmware debug build) by defining DECIMAL_SMALL_FORM.
 #if defined(DECIMAL_SMALL_FORM) || defined(__OPTIMIZE_SIZE__)
+
+// Divides the ones digit out of magnitude, stores it at next and moves next
+// on.
+void store_ones_digit(uint32_t& magnitude, char*& next)
+{
+    const uint32_t quotient = magnitude / decimal_base;
+    *next = static_cast<char>('0' + (magnitude - quotient * decimal_base));
+    ++next;
+    magnitude = quotient;
+}
 
 // Swaps the bytes from left to right, ends inward, until the ends cross; a
 // byte between them swaps with itself.
@@ -92,12 +105,14 @@ const char* int_to_decimal(int32_t value)
 constexpr size_t most_digits = 10;
 
 // The divisions after the first take a quotient, below 2^29, and are
-// written as the multiplication by 2^32 / 10 (rounded up) that a division
-// compiles to: the product's high half is the next quotient and its low half
-// the remainder as a share of 2^32, which a multiplication by 10 turns into
-// the digit. Written out, each division stays one step on the quotient
-// before it; left to the compiler, the unrolled steps became divisions of the
-// magnitude by 100, 1000 and so on.
+// written as a multiplication by 2^32 / 10, rounded up: the product's high
+// half is the next quotient and its low half the remainder as a share of
+// 2^32, which a multiplication by 10 turns into the digit. A compiler divides
+// by 10 with 2^35 / 10 and a shift of 35, exact for all 32-bit numbers; this
+// one is exact only below 2^29 (the assertion below), and its low half gives
+// the digit with no multiplication back. Written out, each step also stays
+// one step on the quotient before it: left to itself, clang turned the
+// unrolled steps into divisions of the magnitude by 100, 1000 and so on.
 constexpr int half_bits = 32;
 constexpr uint64_t two_to_the_half = uint64_t{1} << half_bits;
 constexpr uint64_t low_half = two_to_the_half - 1;
@@ -170,15 +185,16 @@ template <> void write_more_digits<most_digits - 1>(uint64_t quotient, char* con
 #define DECIMAL_NOINLINE
 #endif
 
-// The text of a magnitude of two digits or more. Out of line, so that the
-// registers its longer paths save cost the one-digit case nothing.
+// The text of a magnitude of two digits or more. Kept out of line: g++ and
+// clang would both inline it, and then save the registers its longer paths
+// use on every call, the one-digit case's too.
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the text's two parts, in its order
 DECIMAL_NOINLINE const char* convert_two_or_more_digits(uint32_t magnitude, ptrdiff_t sign_bytes)
 {
     char* const leftmost = conversion_area + 1;
-    char* next = leftmost;
-    store_ones_digit(magnitude, next);
-    write_more_digits<1>(magnitude, leftmost);
+    const uint32_t quotient = magnitude / decimal_base;
+    leftmost[0] = static_cast<char>('0' + (magnitude - quotient * decimal_base));
+    write_more_digits<1>(quotient, leftmost);
     return text_start(sign_bytes);
 }
 

@@ -42,7 +42,8 @@ extern "C" {
  * The text lives in one static area shared by every call, so it is valid
  * only until the next call, and the routine must not run on two threads at
  * once. A pointer kept from an earlier call stays usable but shows the
- * latest digits; a kept pointer to a negative text keeps its minus sign.
+ * latest digits: one to a negative text shows its minus sign in front of
+ * them, a wrong number whatever the latest value's sign.
  *
  * An interrupt handler that converts is a second caller too: it can change
  * the text between a call and its use. Convert in one context only, or mask
