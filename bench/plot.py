@@ -20,6 +20,8 @@ plt.rcParams["svg.hashsalt"] = "decimal"
 
 
 def main():
+    if len(sys.argv) != 3:
+        raise SystemExit(f"usage: {sys.argv[0]} FIGURES.json OUTPUT.svg")
     figures = Figures(sys.argv[1])
     figure, grid = plt.subplots(len(CASES), len(MODES), figsize=(10, 7.6), sharex=True,
                                 sharey=True)

@@ -14,15 +14,29 @@ ROUNDS = 3
 RUNS = 2000
 
 
-def wall_times(commands):
-    """One hyperfine round: each command's median wall time, in seconds."""
+def exit_status(command):
+    """The status a command ends with, run once; a crash stops the timing."""
+    status = subprocess.run([command], stdout=subprocess.DEVNULL, check=False).returncode
+    if status < 0:
+        raise SystemExit(f"{command} was killed by signal {-status}")
+    return status
+
+
+def wall_times(commands, statuses):
+    """One hyperfine round: each command's median wall time, in seconds. Every
+    run must end as the command's first did."""
     with tempfile.NamedTemporaryFile(suffix=".json") as report:
         # -i: the program succeeds with status 10, which hyperfine would take
-        # for a failure. -N: no shell between hyperfine and the command.
+        # for a failure; the statuses are checked below instead. -N: no shell
+        # between hyperfine and the command.
         subprocess.run(["hyperfine", "-N", "-i", "--warmup", "200", "--runs", str(RUNS),
                         "--style", "none", "--export-json", report.name, *commands],
                        check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         results = json.load(report)["results"]
+    for result, status in zip(results, statuses):
+        if set(result["exit_codes"]) != {status}:
+            raise SystemExit(f"{result['command']} ended with {sorted(set(result['exit_codes']))}, "
+                             f"not always {status}")
     return [result["median"] for result in results]
 
 
@@ -36,8 +50,11 @@ def peak_memory_kib(command):
 
 
 def main():
+    if len(sys.argv) < 2:
+        raise SystemExit(f"usage: {sys.argv[0]} PROGRAM...")
     commands = ["/bin/true", *sys.argv[1:]]
-    rounds = [wall_times(commands) for _ in range(ROUNDS)]
+    statuses = [exit_status(command) for command in commands]
+    rounds = [wall_times(commands, statuses) for _ in range(ROUNDS)]
     for number, times in enumerate(rounds, 1):
         print(f"round {number}: " + ", ".join(f"{time * 1e3:.3f} ms" for time in times),
               file=sys.stderr)
