@@ -125,7 +125,7 @@ class Figures:
 
     def cycles(self, name):
         """A cell's time in the core's cycles, which, unlike nanoseconds, do
-        not move with the clock from session to session."""
+        not move with the clock from one run to another."""
         return self.time(name) / self.cycle_ns
 
     @property
@@ -212,7 +212,9 @@ def readme(path, rerun_paths):
     print(f"Medians of {runs} separate runs' fastest repetitions, at a core clock of "
           f"{figures.clock_ghz:.2f} GHz. {measurements} of as many runs {later} minutes "
           f"later, at {clocks} GHz, moved each ratio above by at most {ratio_move:.0%}, and "
-          f"each time, counted in the core's cycles, by at most {time_move:.0%}.")
+          f"each time, counted in the core's cycles, by at most {time_move:.0%}. Those runs "
+          "bound the spread within a day only: a run on another day can move a ratio further, "
+          "so read a small difference as a tie.")
 
 
 def compare(published_path, rerun_path, every_cell):

@@ -15,10 +15,10 @@
 namespace {
 
 // Powers of two, so that the index wraps with a mask. Replayed millions of
-// times, 1024 inputs (8 KiB, a quarter of a 32 KiB first-level data cache)
-// are what a loop over a few values sees: the branch predictor learns their
-// signs and lengths. 32768 (256 KiB, streamed in order) are more than it can
-// hold, what a log or a report of varying values sees.
+// times, 1024 inputs (8 KiB, well inside a first-level data cache) are what
+// a loop over a few values sees: the branch predictor learns their signs and
+// lengths. 32768 (256 KiB, streamed in order) are too many for it to learn
+// in a few passes, what a log or a report of varying values sees.
 constexpr std::size_t repeating_count = 1024;
 constexpr std::size_t varying_count = 32768;
 constexpr bool wraps_with_mask(std::size_t count)

@@ -168,8 +168,9 @@ inline bool sampled_part_matches(int part, Mismatch& mismatch)
 }
 
 // The whole range in shards, so that separate processes can share it: the
-// routine's one area rules out threads. CMake reads the count from this line;
-// on an emulated microcontroller a shard takes a minute or two.
+// routine's one area rules out threads. CMake and the documents' check read
+// the count from this line. On an emulated microcontroller a shard of the
+// form for size takes about 20 s (Cortex-M3, M33) to 100 s (Cortex-M0).
 constexpr int shard_count = 128;
 constexpr int64_t shard_size = (int64_t{largest} - smallest + 1) / shard_count;
 
