@@ -48,6 +48,10 @@ install(FILES "${PROJECT_BINARY_DIR}/decimal${decimal_debug_postfix}.pc" CONFIGU
 # (Debian's dh_compress).
 install(FILES convert/int_to_decimal.3 DESTINATION "${CMAKE_INSTALL_MANDIR}/man3"
     COMPONENT Development)
+# The example that the manual points to, for a firmware that converts in
+# interrupt handlers too.
+install(FILES examples/interrupt_example.c examples/interrupt_example.h
+    DESTINATION "${CMAKE_INSTALL_DOCDIR}/examples" COMPONENT Development)
 
 if(TARGET decimal_app)
     install(TARGETS decimal_app COMPONENT Runtime)

@@ -22,14 +22,15 @@
 
 enum { record_bytes = 32, most_arguments = 8, failure_status = 1 };
 
-/* A real board's RAM does not start zeroed, simavr's does: fill it before
- * avr-libc's start-up lays out .data and .bss, so that one left unset shows.
- * Runs first, before the stack pointer is set, and so uses none. */
+/* A real board's RAM does not start zeroed, simavr's does: fill it with
+ * DECIMAL_RAM_FILL before avr-libc's start-up lays out .data and .bss, so
+ * that one left unset shows. Runs first, before the stack pointer is set,
+ * and so uses none. */
 __attribute__((naked, used, section(".init1"))) static void fill_ram(void)
 {
     __asm__ volatile("ldi r26, lo8(%[start])\n\t"
                      "ldi r27, hi8(%[start])\n\t"
-                     "ldi r24, 0xff\n\t"
+                     "ldi r24, %[fill]\n\t"
                      "ldi r25, hi8(%[end])\n"
                      "1:\n\t"
                      "st X+, r24\n\t"
@@ -37,7 +38,7 @@ __attribute__((naked, used, section(".init1"))) static void fill_ram(void)
                      "cpc r27, r25\n\t"
                      "brne 1b"
                      :
-                     : [start] "i"(RAMSTART), [end] "i"(RAMEND + 1));
+                     : [start] "i"(RAMSTART), [end] "i"(RAMEND + 1), [fill] "i"(DECIMAL_RAM_FILL));
 }
 
 static void send(char byte)

@@ -41,7 +41,8 @@ decimal_add_program_test(Program.ManyArgumentsIntoFile OUTPUT file COMMAND ${pro
 # The example of converting where interrupts convert too, with a timer that
 # converts in its handler.
 decimal_add_test_program(decimal_interrupt_test interrupt_test.c decimal::decimal decimal_startup)
-target_sources(decimal_interrupt_test PRIVATE interrupt_example.c)
+target_sources(decimal_interrupt_test PRIVATE "${PROJECT_SOURCE_DIR}/examples/interrupt_example.c")
+target_include_directories(decimal_interrupt_test PRIVATE "${PROJECT_SOURCE_DIR}/examples")
 set_target_properties(decimal_interrupt_test PROPERTIES
     CROSSCOMPILING_EMULATOR "${decimal_counting_emulator}")
 add_test(NAME Example.CriticalSection COMMAND decimal_interrupt_test)
@@ -70,7 +71,7 @@ foreach(check IN LISTS failing_checks)
     add_test(NAME Board.${name}
         COMMAND "${CMAKE_COMMAND}" "-DPROGRAM=$<TARGET_FILE:decimal_board_test>"
             "-DEMULATOR=${emulator}" "-DCHECK=${name}" "-DEXPECTED=${expected}"
-            -P "${CMAKE_CURRENT_SOURCE_DIR}/board-fails-run.cmake")
+            -P "${CMAKE_CURRENT_SOURCE_DIR}/scripts/board-fails-run.cmake")
 endforeach()
 
 # A fault ends a run at once, but a program that loops would hold the

@@ -89,12 +89,13 @@ if(NOT WIN32)
                 "-DLIBRARY_FILE=$<TARGET_LINKER_FILE_NAME:decimal_convert>"
                 "-DINSTALL_FILE=${debian}/${package}.install"
                 "-DOTHER_INSTALL_FILE=${debian}/${other_package}.install"
-                "-DEXPECTED=${ARGN}" -P "${CMAKE_CURRENT_SOURCE_DIR}/install-layout.cmake")
+                "-DEXPECTED=${ARGN}" -P "${CMAKE_CURRENT_SOURCE_DIR}/scripts/install-layout.cmake")
         set_tests_properties(Install.${component} PROPERTIES FIXTURES_REQUIRED stage_clean)
     endfunction()
     string(REPLACE ";" "$<SEMICOLON>" runtime_files "${runtime_files}")
     add_layout_test(Runtime decimal libdecimal-dev "${runtime_files}")
-    add_layout_test(Development libdecimal-dev decimal)
+    add_layout_test(Development libdecimal-dev decimal
+        "${CMAKE_INSTALL_DOCDIR}/examples/interrupt_example.c")
 endif()
 # The Windows builds link their programs with -static, which a plain line
 # that takes this build's flags cannot combine with a DLL's import library.
@@ -106,7 +107,7 @@ if(PKG_CONFIG_FOUND AND NOT (WIN32 AND BUILD_SHARED_LIBS))
             "-DEMULATOR=${emulator}" "-DSOURCE=${consumer_source}/main.cpp" "-DBINARY_DIR=${stage}"
             "-DEXECUTABLE_SUFFIX=${CMAKE_EXECUTABLE_SUFFIX}" "-DVERSION=${PROJECT_VERSION}"
             "-DLIBRARY=decimal$<$<CONFIG:Debug>:d>" "-DSHARED=${BUILD_SHARED_LIBS}"
-            -P "${CMAKE_CURRENT_SOURCE_DIR}/pkg-config-line.cmake")
+            -P "${CMAKE_CURRENT_SOURCE_DIR}/scripts/pkg-config-line.cmake")
     list(APPEND first_consumers Install.PkgConfigLine)
 endif()
 set_tests_properties(${first_consumers} PROPERTIES FIXTURES_REQUIRED installed)
@@ -142,7 +143,7 @@ if(NOT CMAKE_CROSSCOMPILING)
                     "-DSOURCE_DIR=${consumer_source}" "-DBINARY_DIR=${stage}/meson-${method}"
                     "-DPREFIX=${stage}/prefix" "-DLIBDIR=${CMAKE_INSTALL_LIBDIR}"
                     "-DVERSION=${PROJECT_VERSION}" "-DLINK_FLAGS=${link_flags}"
-                    -P "${CMAKE_CURRENT_SOURCE_DIR}/meson-consumer.cmake")
+                    -P "${CMAKE_CURRENT_SOURCE_DIR}/scripts/meson-consumer.cmake")
             set_tests_properties(Consumer.meson.${method} PROPERTIES FIXTURES_REQUIRED installed)
             list(APPEND first_consumers Consumer.meson.${method})
         endforeach()
@@ -176,11 +177,11 @@ endforeach()
 if(BUILD_SHARED_LIBS AND NOT WIN32)
     add_test(NAME Program.Runpath
         COMMAND "${CMAKE_COMMAND}" "-DOBJDUMP=${CMAKE_OBJDUMP}" "-DPROGRAM=$<TARGET_FILE:decimal_app>"
-            -P "${CMAKE_CURRENT_SOURCE_DIR}/runpath.cmake")
+            -P "${CMAKE_CURRENT_SOURCE_DIR}/scripts/runpath.cmake")
     add_test(NAME Relocated.Runpath
         COMMAND "${CMAKE_COMMAND}" "-DOBJDUMP=${CMAKE_OBJDUMP}"
             "-DPROGRAM=${stage}/moved/${CMAKE_INSTALL_BINDIR}/decimal"
-            -P "${CMAKE_CURRENT_SOURCE_DIR}/runpath.cmake")
+            -P "${CMAKE_CURRENT_SOURCE_DIR}/scripts/runpath.cmake")
     set_tests_properties(Relocated.Runpath PROPERTIES FIXTURES_REQUIRED relocated)
 endif()
 
@@ -217,7 +218,7 @@ if(NOT CMAKE_CROSSCOMPILING AND PKG_CONFIG_FOUND)
                 "-DNM=${CMAKE_NM}" "-DOBJDUMP=${CMAKE_OBJDUMP}"
                 "-DVERSION=${PROJECT_VERSION}" "-DPKG_CONFIG=${PKG_CONFIG_EXECUTABLE}"
                 "-DCOMPILER=${plain_line}" "-DSOURCE=${consumer_source}/main.cpp"
-                -P "${CMAKE_CURRENT_SOURCE_DIR}/install-edge.cmake")
+                -P "${CMAKE_CURRENT_SOURCE_DIR}/scripts/install-edge.cmake")
     endforeach()
     # Release and Debug installed into one prefix, in either order.
     add_test(NAME Edge.configurations
@@ -225,7 +226,7 @@ if(NOT CMAKE_CROSSCOMPILING AND PKG_CONFIG_FOUND)
             "-DBINARY_DIR=${CMAKE_CURRENT_BINARY_DIR}/edge/configurations"
             "-DMAKE_PROGRAM=${CMAKE_MAKE_PROGRAM}" "-DCOMPILER=${CMAKE_CXX_COMPILER}"
             "-DPKG_CONFIG=${PKG_CONFIG_EXECUTABLE}"
-            -P "${CMAKE_CURRENT_SOURCE_DIR}/install-configurations.cmake")
+            -P "${CMAKE_CURRENT_SOURCE_DIR}/scripts/install-configurations.cmake")
 endif()
 
 # An archive built with link-time optimisation, linked by a plain link of
@@ -237,5 +238,5 @@ if(DECIMAL_OTHER_COMPILER)
             "-DGENERATOR=${CMAKE_GENERATOR}" "-DMAKE_PROGRAM=${CMAKE_MAKE_PROGRAM}"
             "-DCOMPILER=${CMAKE_CXX_COMPILER}" "-DCOMPILER_ID=${CMAKE_CXX_COMPILER_ID}"
             "-DOTHER_COMPILER=${DECIMAL_OTHER_COMPILER}" "-DSOURCE=${consumer_source}/main.cpp"
-            -P "${CMAKE_CURRENT_SOURCE_DIR}/ipo-archive.cmake")
+            -P "${CMAKE_CURRENT_SOURCE_DIR}/scripts/ipo-archive.cmake")
 endif()

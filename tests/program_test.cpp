@@ -12,6 +12,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -24,10 +25,10 @@ std::vector<std::string> program_command;
 
 // What the program prints and its status, as every test that launches it
 // expects them (program-expectations.cmake).
-constexpr const char* printed_text = DECIMAL_EXPECTED_TEXT;
+constexpr std::string_view printed_text = DECIMAL_EXPECTED_TEXT;
 constexpr int printed_status = DECIMAL_EXPECTED_STATUS;
 // EOF returned from main, as the platform reports it.
-constexpr int failure_status = 255;
+constexpr int failure_status = DECIMAL_LOST_OUTPUT_STATUS;
 // Death by a signal, as a shell reports it.
 constexpr int broken_pipe_status = 128 + SIGPIPE;
 constexpr int file_too_large_status = 128 + SIGXFSZ;
@@ -318,10 +319,18 @@ Launch into_file_of_at_most(const char* name, rlim_t bytes)
     return {.name = name, .output = Output::File, .file_size_limit = bytes};
 }
 
-// Launches whose output takes the text: all of it arrives, with status 10.
+// File size limits that cut the text: half of it, or all but its last byte.
+constexpr std::size_t half_text = printed_text.size() / 2;
+
+std::string text_up_to(std::size_t bytes)
+{
+    return std::string(printed_text.substr(0, bytes));
+}
+
+// Launches whose output takes the text: all of it arrives, with its status.
 class Writable : public ::testing::TestWithParam<Launch> {};
 
-TEST_P(Writable, WritesTextAndExitsWithTen)
+TEST_P(Writable, WritesTextAndExitsWithItsStatus)
 {
     if (GetParam().output == Output::Terminal && !terminal_available()) {
         GTEST_SKIP() << "no pseudo-terminal here";
@@ -344,7 +353,7 @@ INSTANTIATE_TEST_SUITE_P(
         Launch{
             .name = "ManyArgumentsIntoFile", .output = Output::File, .arguments = many_arguments()},
         Launch{.name = "EmptyEnvironment", .output = Output::Pipe, .empty_environment = true},
-        into_file_of_at_most("FileSizeLimitOfTen", 10)),
+        into_file_of_at_most("FileSizeLimitOfTheText", printed_text.size())),
     launch_name);
 
 // Launches whose output cannot take the whole text: status 255 and no message,
@@ -397,13 +406,16 @@ INSTANTIATE_TEST_SUITE_P(
                 std::nullopt,
                 failure_status},
         Failure{into_file_of_at_most("FileSizeLimitOfZero", 0), "", failure_status},
-        Failure{into_file_of_at_most("FileSizeLimitOfFive", 5), "-3456", failure_status},
-        Failure{into_file_of_at_most("FileSizeLimitOfNine", 9), "-34567891", failure_status},
-        Failure{{.name = "FileSizeLimitOfFiveSignalAtDefault",
+        Failure{into_file_of_at_most("FileSizeLimitOfHalf", half_text), text_up_to(half_text),
+                failure_status},
+        Failure{into_file_of_at_most("FileSizeLimitOfAllButOne", printed_text.size() - 1),
+                text_up_to(printed_text.size() - 1),
+                failure_status},
+        Failure{{.name = "FileSizeLimitOfHalfSignalAtDefault",
                  .output = Output::File,
-                 .file_size_limit = 5,
+                 .file_size_limit = half_text,
                  .ignore_file_size_signal = false},
-                "-3456",
+                text_up_to(half_text),
                 file_too_large_status}),
     [](const ::testing::TestParamInfo<Failure>& row) {
         return std::string(row.param.launch.name);

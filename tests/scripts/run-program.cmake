@@ -8,7 +8,7 @@
 # linked with a shared library finds it by its own RUNPATH. For the launches
 # that the process test cannot make: an installed program, one on a
 # microcontroller or on Windows.
-include("${CMAKE_CURRENT_LIST_DIR}/program-expectations.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../program-expectations.cmake")
 unset(ENV{LD_LIBRARY_PATH})
 if(OUTPUT STREQUAL "file")
     string(RANDOM suffix)

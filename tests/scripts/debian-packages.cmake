@@ -1,9 +1,10 @@
 # Builds the Debian packages from SOURCE_DIR into OUTPUT (tools/
 # debian-packages) and fails unless LINTIAN finds nothing to warn of, each
 # package declares the Multi-Arch that lets it be installed beside another
-# architecture's, the program is hardened as debian/rules asks (position
-# independent, relocations read-only and bound at start: READELF), and the
-# development package's module, under /usr, gives just -ldecimal (PKG_CONFIG).
+# architecture's, the example the manual points to ships, the program is
+# hardened as debian/rules asks (position independent, relocations
+# read-only and bound at start: READELF), and the development package's
+# module, under /usr, gives just -ldecimal (PKG_CONFIG).
 file(REMOVE_RECURSE "${OUTPUT}")
 execute_process(COMMAND "${SOURCE_DIR}/tools/debian-packages" "${OUTPUT}"
     OUTPUT_VARIABLE log ERROR_VARIABLE log RESULT_VARIABLE failed)
@@ -29,6 +30,13 @@ foreach(package_arch IN ITEMS libdecimal-dev=same decimal=foreign)
     endif()
     execute_process(COMMAND dpkg-deb --extract "${deb}" "${OUTPUT}/root"
         COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
+
+# The example the manual points to, in the development package's documents.
+foreach(example IN ITEMS interrupt_example.c interrupt_example.h)
+    if(NOT EXISTS "${OUTPUT}/root/usr/share/doc/libdecimal-dev/examples/${example}")
+        message(FATAL_ERROR "libdecimal-dev does not ship the example ${example}")
+    endif()
 endforeach()
 
 set(program "${OUTPUT}/root/usr/bin/decimal")

@@ -17,6 +17,16 @@ foreach(pattern IN ITEMS "_([0-9.]+)_amd64\\.deb" "decimal-([0-9.]+)-Linux" "GIT
         list(APPEND shown "README.md=${CMAKE_MATCH_1}")
     endforeach()
 endforeach()
+# The README's find_package asks for the release's major and minor version.
+string(REGEX MATCHALL "find_package\\(decimal [0-9.]+" requests "${readme}")
+string(REGEX MATCH "^[0-9]+\\.[0-9]+" major_minor "${VERSION}")
+foreach(request IN LISTS requests)
+    string(REGEX REPLACE "^find_package\\(decimal " "" requested "${request}")
+    if(NOT requested STREQUAL major_minor)
+        message(FATAL_ERROR "README.md's ${request} asks for ${requested}, not ${major_minor}")
+    endif()
+endforeach()
+
 foreach(place IN LISTS shown)
     string(REGEX REPLACE "^[^=]*=" "" version "${place}")
     if(NOT version STREQUAL VERSION)
