@@ -12,7 +12,7 @@ if(PKG_CONFIG_FOUND)
     list(APPEND consumer_vias pkg-config)
 else()
     decimal_add_missing_test(PkgConfigMissing "pkg-config not found (Debian: pkg-config): "
-        "the consumers through pkg-config and the install edges are not built")
+        "the consumers through it, the install edges and the package checks are not built")
 endif()
 
 set(stage "${CMAKE_CURRENT_BINARY_DIR}/stage")
