@@ -66,8 +66,10 @@ decimal_add_program_test(Relocated.Program
         "${stage}/moved/${CMAKE_INSTALL_BINDIR}/decimal${CMAKE_EXECUTABLE_SUFFIX}")
 set_tests_properties(Relocated.Program PROPERTIES FIXTURES_REQUIRED relocated)
 set_tests_properties(Install.Clean PROPERTIES FIXTURES_SETUP stage_clean)
+# An install of this build writes its decimal.pc in the build tree first:
+# two at once would race on it (RESOURCE_LOCK build_tree_install).
 set_tests_properties(Install.Tree PROPERTIES
-    FIXTURES_SETUP installed FIXTURES_REQUIRED stage_clean)
+    FIXTURES_SETUP installed FIXTURES_REQUIRED stage_clean RESOURCE_LOCK build_tree_install)
 
 set(first_consumers)
 # Each component holds what its Debian package takes, and nothing the other
@@ -90,7 +92,8 @@ if(NOT WIN32)
                 "-DINSTALL_FILE=${debian}/${package}.install"
                 "-DOTHER_INSTALL_FILE=${debian}/${other_package}.install"
                 "-DEXPECTED=${ARGN}" -P "${CMAKE_CURRENT_SOURCE_DIR}/scripts/install-layout.cmake")
-        set_tests_properties(Install.${component} PROPERTIES FIXTURES_REQUIRED stage_clean)
+        set_tests_properties(Install.${component} PROPERTIES FIXTURES_REQUIRED stage_clean
+            RESOURCE_LOCK build_tree_install)
     endfunction()
     string(REPLACE ";" "$<SEMICOLON>" runtime_files "${runtime_files}")
     add_layout_test(Runtime decimal libdecimal-dev "${runtime_files}")
