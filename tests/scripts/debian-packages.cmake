@@ -18,10 +18,9 @@ execute_process(COMMAND "${LINTIAN}" --allow-root --fail-on error,warning --info
 # The development package's files are all in architecture-qualified or
 # identical paths, so two architectures' copies go in side by side (cross
 # builds); the program is one that any architecture's programs can call.
-foreach(package_arch IN ITEMS libdecimal-dev=same decimal=foreign)
-    string(REPLACE "=" ";" package_arch "${package_arch}")
-    list(GET package_arch 0 package)
-    list(GET package_arch 1 expected)
+set(packages libdecimal-dev decimal)
+set(multi_arches same foreign)
+foreach(package expected IN ZIP_LISTS packages multi_arches)
     file(GLOB deb "${OUTPUT}/${package}_*.deb")
     execute_process(COMMAND dpkg-deb --field "${deb}" Multi-Arch
         OUTPUT_VARIABLE multi_arch OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
