@@ -5,11 +5,10 @@
 //
 // - Built for size (-Os, or DECIMAL_SMALL_FORM defined at any level): one
 //   loop of divisions, then one loop of swaps.
-// - Otherwise, built for speed: one digit needs no division; from two on,
-//   each digit count has its own straight path, unrolled by templates, so
-//   that every byte has a fixed place and every swap is known. Its divisions
-//   after the first are multiplications by a reciprocal of 10 that is exact
-//   for every quotient they meet, all below 2^29.
+// - Otherwise, built for speed: the digit count is found first, by comparing
+//   the magnitude with powers of 10, and each count has a straight path of
+//   its own, with no branch between its digits and every byte at a fixed
+//   place. The last digit of each path needs no division.
 //
 // tests/exhaustive_test.cpp checks either form against std::to_chars on all
 // 2^32 inputs; tests/conversion_cases.h has the edges it looks at first.
@@ -24,15 +23,15 @@ namespace {
 
 constexpr uint32_t decimal_base = 10;
 
-// Room for the longest text, the most negative value's, and its terminator.
-constexpr size_t conversion_area_size = sizeof "-2147483648";
+static_assert(DECIMAL_TEXT_SIZE == sizeof "-2147483648",
+              "the area holds the longest text and its terminator");
 
 // Byte 0 holds the minus sign from start-up and is never written again: a
 // negative result starts one byte earlier instead of storing a sign. The bytes
 // after it take the digits and the terminator of the latest conversion. The
 // sign is initialised data, so it is there only once start-up has copied
 // .data.
-char conversion_area[conversion_area_size] = {'-'};
+char conversion_area[DECIMAL_TEXT_SIZE] = {'-'};
 
 // Negating in unsigned arithmetic is defined for the most negative value,
 // whose magnitude has no signed 32-bit form.
@@ -98,82 +97,73 @@ const char* int_to_decimal(int32_t value)
 
 #else
 
-// Built for speed: each digit count has its own straight path, so that every
-// byte sits at a fixed place and every swap is known, with no loop to count.
+// Built for speed. What limits it is the chain of divisions: each digit's
+// quotient waits for the one before it, a multiplication and a shift, 4
+// cycles on current x86-64 cores. Found by comparing the magnitude, the digit
+// count is known before the chain starts, so a wrong guess about it costs a
+// restart of the pipeline at the start, not the work of the chain up to the
+// digit where the text ends; and the digits of one count take no branch
+// between them, so independent conversions overlap.
 
-// A 32-bit magnitude has at most ten digits.
-constexpr size_t most_digits = 10;
+// The power of 10 with `exponent` zeros: the smallest magnitude of
+// exponent + 1 digits.
+constexpr uint32_t power_of_base(size_t exponent)
+{
+    return exponent == 0 ? 1 : decimal_base * power_of_base(exponent - 1);
+}
 
-// The divisions after the first take a quotient, below 2^29, and are
-// written as a multiplication by 2^32 / 10, rounded up: the product's high
-// half is the next quotient and its low half the remainder as a share of
-// 2^32, which a multiplication by 10 turns into the digit. A compiler divides
-// by 10 with 2^35 / 10 and a shift of 35, exact for all 32-bit numbers; this
-// one is exact only below 2^29 (the assertion below), and its low half gives
-// the digit with no multiplication back. Written out, each step also stays
-// one step on the quotient before it: left to itself, clang turned the
+// The divisions after the first take a quotient, at most 2^32 / 10, and are
+// written as a multiplication by R = 2^32 / 10 rounded up, 429,496,730. As
+// R = (2^32 + 4) / 10, q * R = (q / 10) * 2^32 + (q % 10) * 2^32 / 10 + 4q / 10:
+// the product's high half is q / 10 while the last two terms stay below 2^32,
+// that is for every q below 2^30, and ten times its low half is
+// (q % 10) * 2^32 + 4q, whose high half is q % 10. A compiler divides by 10
+// with 2^35 / 10 and a shift of 35, exact for all 32-bit numbers, which the
+// first division, of the whole magnitude, takes. Written out, each step also
+// stays one step on the quotient before it: left to itself, clang turned the
 // unrolled steps into divisions of the magnitude by 100, 1000 and so on.
 constexpr int half_bits = 32;
 constexpr uint64_t two_to_the_half = uint64_t{1} << half_bits;
 constexpr uint64_t low_half = two_to_the_half - 1;
 constexpr uint64_t reciprocal_of_base = two_to_the_half / decimal_base + 1;
-// Quotient and digit are exact while the rounding error times the quotient
-// stays below 2^32.
+// The proof's condition, 4q below 2^32, for the largest quotient.
 static_assert((reciprocal_of_base * decimal_base - two_to_the_half) * (low_half / decimal_base) <
                   two_to_the_half,
               "the reciprocal divides every quotient exactly");
 
-void store_ones_digit_of_quotient(uint64_t& quotient, char* const place)
+// Divides quotient by 10 and returns the character of the remainder.
+#if UINTPTR_MAX > 0xFFFFFFFFU
+// A 64-bit core takes the digit from the product's low half, one instruction
+// fewer than a remainder.
+char next_digit(uint32_t& quotient)
 {
     const uint64_t product = quotient * reciprocal_of_base;
-    *place = static_cast<char>('0' + (((product & low_half) * decimal_base) >> half_bits));
-    quotient = product >> half_bits;
+    quotient = static_cast<uint32_t>(product >> half_bits);
+    // Ten times the low half, shifted by 32, is five times it shifted by 31:
+    // one lea and one shift, which clang otherwise spends three on.
+    return static_cast<char>('0' +
+                             (((product & low_half) * (decimal_base / 2)) >> (half_bits - 1)));
 }
-
-// Reverses the run of length digits from leftmost on and stores the
-// terminator after it. Every place is fixed, so the compiler takes each byte
-// from the register that computed it rather than from memory: a caller
-// reading the text waits for one store of each byte, not for a store, a load
-// and a store.
-// Asks for every swap to be unrolled where the compiler knows the pragma (g++
-// 8 and later, clang); another, such as avr-g++ 5 or MSVC, builds the same
-// loop.
-#if defined(__clang__) || (defined(__GNUC__) && __GNUC__ >= 8)
-#define DECIMAL_UNROLL_SWAPS _Pragma("GCC unroll 5")
 #else
-#define DECIMAL_UNROLL_SWAPS
+// A 32-bit core multiplies once a digit and takes the remainder, where the
+// low half would take a second multiplication.
+char next_digit(uint32_t& quotient)
+{
+    const auto next = static_cast<uint32_t>((quotient * reciprocal_of_base) >> half_bits);
+    const auto digit = static_cast<char>('0' + (quotient - next * decimal_base));
+    quotient = next;
+    return digit;
+}
 #endif
 
-template <size_t length> void reverse_digits(char* const leftmost)
-{
-    leftmost[length] = '\0';
-    DECIMAL_UNROLL_SWAPS
-    for (size_t outer = 0; outer < length / 2; ++outer) {
-        const char swapped = leftmost[outer];
-        leftmost[outer] = leftmost[length - 1 - outer];
-        leftmost[length - 1 - outer] = swapped;
-    }
-}
-
-// With `stored` digits from leftmost on, stores the digits of quotient after
-// them, the last one, below 10, without a division, then reverses them all.
-template <size_t stored> void write_more_digits(uint64_t quotient, char* const leftmost)
-{
-    if (quotient >= decimal_base) {
-        store_ones_digit_of_quotient(quotient, leftmost + stored);
-        write_more_digits<stored + 1>(quotient, leftmost);
-        return;
-    }
-    leftmost[stored] = static_cast<char>('0' + quotient);
-    reverse_digits<stored + 1>(leftmost);
-}
-
-// With nine digits stored, what is left is the tenth.
-template <> void write_more_digits<most_digits - 1>(uint64_t quotient, char* const leftmost)
-{
-    leftmost[most_digits - 1] = static_cast<char>('0' + quotient);
-    reverse_digits<most_digits>(leftmost);
-}
+// Asks for a loop of known count to be unrolled where the compiler knows the
+// pragma (g++ 8 and later, clang); another, such as avr-g++ 5 or MSVC, builds
+// the same loop.
+#if defined(__clang__) || (defined(__GNUC__) && __GNUC__ >= 8)
+#define DECIMAL_UNROLL _Pragma("GCC unroll 10")
+#else
+#define DECIMAL_UNROLL
+#endif
 
 // Keeps a function out of line where the compiler has a way to say so; one
 // without gets the same code, perhaps inlined.
@@ -185,33 +175,75 @@ template <> void write_more_digits<most_digits - 1>(uint64_t quotient, char* con
 #define DECIMAL_NOINLINE
 #endif
 
-// The text of a magnitude of two digits or more. Kept out of line: g++ and
-// clang would both inline it, and then save the registers its longer paths
-// use on every call, the one-digit case's too.
+// The text of a magnitude of exactly `length` digits, two or more. Unrolled,
+// every place is fixed and every swap known, so the compiler stores each byte
+// once, at its place, from the register that computed it. Each count is a
+// function of its own, out of line, so that int_to_decimal saves no register
+// for the longest path on every call.
+template <size_t length>
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the text's two parts, in its order
-DECIMAL_NOINLINE const char* convert_two_or_more_digits(uint32_t magnitude, ptrdiff_t sign_bytes)
+DECIMAL_NOINLINE const char* convert_digits(uint32_t magnitude, ptrdiff_t sign_bytes)
 {
     char* const leftmost = conversion_area + 1;
-    const uint32_t quotient = magnitude / decimal_base;
+    uint32_t quotient = magnitude / decimal_base;
     leftmost[0] = static_cast<char>('0' + (magnitude - quotient * decimal_base));
-    write_more_digits<1>(quotient, leftmost);
+    DECIMAL_UNROLL
+    for (size_t place = 1; place + 1 < length; ++place) {
+        leftmost[place] = next_digit(quotient);
+    }
+    // What is left is below 10, its own digit.
+    leftmost[length - 1] = static_cast<char>('0' + quotient);
+    leftmost[length] = '\0';
+    DECIMAL_UNROLL
+    for (size_t outer = 0; outer < length / 2; ++outer) {
+        const char swapped = leftmost[outer];
+        leftmost[outer] = leftmost[length - 1 - outer];
+        leftmost[length - 1 - outer] = swapped;
+    }
     return text_start(sign_bytes);
+}
+
+// A 32-bit magnitude has at most ten digits.
+constexpr size_t most_digits = 10;
+
+// The text of a magnitude of `length` digits or more, short of the two
+// longest counts: one comparison a count, from the shortest up.
+template <size_t length> const char* convert_shorter(uint32_t magnitude, ptrdiff_t sign_bytes)
+{
+    if (magnitude < power_of_base(length)) {
+        return convert_digits<length>(magnitude, sign_bytes);
+    }
+    return convert_shorter<length + 1>(magnitude, sign_bytes);
+}
+
+// The last count short of the two longest: what is left has it.
+template <> const char* convert_shorter<most_digits - 2>(uint32_t magnitude, ptrdiff_t sign_bytes)
+{
+    return convert_digits<most_digits - 2>(magnitude, sign_bytes);
 }
 
 }  // namespace
 
-// Below 10 the magnitude is its own digit, so that division is skipped:
-// d digits cost d - 1 divisions.
+// Below 10 the magnitude is its own digit, with no division. Then the two
+// longest counts, which most values of a draw over the whole range have, and
+// the rest from two digits up: on values whose counts vary, the one branch
+// that is guessed wrong waits only for the magnitude.
 const char* int_to_decimal(int32_t value)
 {
     const uint32_t magnitude = magnitude_of(value);
     const auto sign_bytes = static_cast<ptrdiff_t>(value < 0);
-    if (magnitude >= decimal_base) {
-        return convert_two_or_more_digits(magnitude, sign_bytes);
+    if (magnitude < decimal_base) {
+        conversion_area[1] = static_cast<char>('0' + magnitude);
+        conversion_area[2] = '\0';
+        return text_start(sign_bytes);
     }
-    conversion_area[1] = static_cast<char>('0' + magnitude);
-    conversion_area[2] = '\0';
-    return text_start(sign_bytes);
+    if (magnitude >= power_of_base(most_digits - 1)) {
+        return convert_digits<most_digits>(magnitude, sign_bytes);
+    }
+    if (magnitude >= power_of_base(most_digits - 2)) {
+        return convert_digits<most_digits - 1>(magnitude, sign_bytes);
+    }
+    return convert_shorter<2>(magnitude, sign_bytes);
 }
 
 #endif

@@ -13,6 +13,11 @@
 #define DECIMAL_VERSION                                                                            \
     (DECIMAL_VERSION_MAJOR * 10000 + DECIMAL_VERSION_MINOR * 100 + DECIMAL_VERSION_PATCH)
 
+/* Room for the longest text, the most negative value's "-2147483648", with
+ * its terminator: the size of the routine's own area, and all that a
+ * caller's copy of a text needs. */
+#define DECIMAL_TEXT_SIZE 12
+
 /*
  * How a shared library exports the routine and a DLL's callers import it;
  * nothing for a static library. A shared build defines DECIMAL_SHARED for
