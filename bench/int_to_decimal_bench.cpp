@@ -17,10 +17,11 @@ namespace {
 // Powers of two, so that the index wraps with a mask. Replayed millions of
 // times, 1024 inputs (8 KiB, well inside a first-level data cache) are what
 // a loop over a few values sees: the branch predictor learns their signs and
-// lengths. 32768 (256 KiB, streamed in order) are too many for it to learn
-// in a few passes, what a log or a report of varying values sees.
+// lengths. 2^20 (8 MiB, streamed in order, so the prefetcher keeps ahead of
+// the loads) are what a log or a report of varying values sees: more than a
+// predictor can learn, however often they are replayed.
 constexpr std::size_t repeating_count = 1024;
-constexpr std::size_t varying_count = 32768;
+constexpr std::size_t varying_count = std::size_t{1} << 20;
 constexpr bool wraps_with_mask(std::size_t count)
 {
     return count != 0 && (count & (count - 1)) == 0;
@@ -121,10 +122,10 @@ void observe(const char* text)
 
 // Independent conversions, one per iteration, which the processor may
 // overlap: the cost of a conversion among many.
-template <typename Converter> void throughput(benchmark::State& state, const Inputs& inputs)
+template <typename Converter> void throughput(benchmark::State& state, const Inputs* inputs)
 {
-    const Input* const input = inputs.data();
-    const std::size_t last = inputs.size() - 1;
+    const Input* const input = inputs->data();
+    const std::size_t last = inputs->size() - 1;
     std::size_t next = 0;
     for (auto _ : state) {
         Converter::convert(input[next].value, [](const char* text) {
@@ -138,10 +139,10 @@ template <typename Converter> void throughput(benchmark::State& state, const Inp
 // Each input waits for the previous text: its first and last digit, and-ed
 // with a zero the compiler cannot see, are folded into the next input without
 // changing it. The cost of one call to a caller that waits for it.
-template <typename Converter> void latency(benchmark::State& state, const Inputs& inputs)
+template <typename Converter> void latency(benchmark::State& state, const Inputs* inputs)
 {
-    const Input* const input = inputs.data();
-    const std::size_t last = inputs.size() - 1;
+    const Input* const input = inputs->data();
+    const std::size_t last = inputs->size() - 1;
     unsigned zero = 0;
     opaque(zero);
     std::size_t next = 0;
@@ -271,9 +272,9 @@ template <typename Converter> void register_converter(const std::vector<InputCla
     const std::string name = Converter::name;
     for (const InputClass& input_class : classes) {
         benchmark::RegisterBenchmark(("throughput/" + name + "/" + input_class.name).c_str(),
-                                     throughput<Converter>, input_class.inputs);
+                                     throughput<Converter>, &input_class.inputs);
         benchmark::RegisterBenchmark(("latency/" + name + "/" + input_class.name).c_str(),
-                                     latency<Converter>, input_class.inputs);
+                                     latency<Converter>, &input_class.inputs);
     }
 }
 

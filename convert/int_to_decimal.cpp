@@ -5,10 +5,12 @@
 //
 // - Built for size (-Os, or DECIMAL_SMALL_FORM defined at any level): one
 //   loop of divisions, then one loop of swaps.
-// - Otherwise, built for speed: the digit count is found first, by comparing
-//   the magnitude with powers of 10, and each count has a straight path of
-//   its own, with no branch between its digits and every byte at a fixed
-//   place. The last digit of each path needs no division.
+// - Otherwise, built for speed: comparisons of the magnitude with powers of
+//   10 give the digit count, and each count up to eight has a straight path
+//   of its own, with no branch between its digits and every byte at a fixed
+//   place. Nine and ten digits share a path that makes their eight common
+//   divisions before it tests the magnitude for the tenth digit. The last
+//   digit of each path needs no division.
 //
 // tests/exhaustive_test.cpp checks either form against std::to_chars on all
 // 2^32 inputs; tests/conversion_cases.h has the edges it looks at first.
@@ -99,11 +101,12 @@ const char* int_to_decimal(int32_t value)
 
 // Built for speed. What limits it is the chain of divisions: each digit's
 // quotient waits for the one before it, a multiplication and a shift, 4
-// cycles on current x86-64 cores. Found by comparing the magnitude, the digit
-// count is known before the chain starts, so a wrong guess about it costs a
-// restart of the pipeline at the start, not the work of the chain up to the
-// digit where the text ends; and the digits of one count take no branch
-// between them, so independent conversions overlap.
+// cycles on current x86-64 cores, 36 for ten digits. A branch on the length
+// that tested a quotient would be settled only when the chain reached it, and
+// a wrong guess would cost the chain's work up to there. Every branch here
+// tests the magnitude instead, which is there from the start, so a wrong
+// guess is found at once; and the digits of one count take no branch between
+// them, so independent conversions overlap.
 
 // The power of 10 with `exponent` zeros: the smallest magnitude of
 // exponent + 1 digits.
@@ -120,8 +123,9 @@ constexpr uint32_t power_of_base(size_t exponent)
 // (q % 10) * 2^32 + 4q, whose high half is q % 10. A compiler divides by 10
 // with 2^35 / 10 and a shift of 35, exact for all 32-bit numbers, which the
 // first division, of the whole magnitude, takes. Written out, each step also
-// stays one step on the quotient before it: left to itself, clang turned the
-// unrolled steps into divisions of the magnitude by 100, 1000 and so on.
+// stays one step on the quotient before it: left to themselves, g++ and clang
+// turned the unrolled steps into divisions of the magnitude by 100, 1000 and
+// so on.
 constexpr int half_bits = 32;
 constexpr uint64_t two_to_the_half = uint64_t{1} << half_bits;
 constexpr uint64_t low_half = two_to_the_half - 1;
@@ -175,24 +179,28 @@ char next_digit(uint32_t& quotient)
 #define DECIMAL_NOINLINE
 #endif
 
-// The text of a magnitude of exactly `length` digits, two or more. Unrolled,
-// every place is fixed and every swap known, so the compiler stores each byte
-// once, at its place, from the register that computed it. Each count is a
-// function of its own, out of line, so that int_to_decimal saves no register
-// for the longest path on every call.
-template <size_t length>
-// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the text's two parts, in its order
-DECIMAL_NOINLINE const char* convert_digits(uint32_t magnitude, ptrdiff_t sign_bytes)
+// Stores the `count` lowest digits of magnitude from leftmost on, ones first,
+// and returns what is left. The first division takes the whole magnitude,
+// the others a quotient.
+template <size_t count> uint32_t store_low_digits(uint32_t magnitude, char* const leftmost)
 {
-    char* const leftmost = conversion_area + 1;
     uint32_t quotient = magnitude / decimal_base;
     leftmost[0] = static_cast<char>('0' + (magnitude - quotient * decimal_base));
     DECIMAL_UNROLL
-    for (size_t place = 1; place + 1 < length; ++place) {
+    for (size_t place = 1; place < count; ++place) {
         leftmost[place] = next_digit(quotient);
     }
-    // What is left is below 10, its own digit.
-    leftmost[length - 1] = static_cast<char>('0' + quotient);
+    return quotient;
+}
+
+// Ends a text of `length` digits whose last, the most significant, is
+// last_digit, below 10 and so its own digit: stores it, the terminator, and
+// reverses the run. Every place is fixed and every swap known, so the
+// compiler stores each byte once, at its place, from the register that
+// computed it.
+template <size_t length> void finish_digits(uint32_t last_digit, char* const leftmost)
+{
+    leftmost[length - 1] = static_cast<char>('0' + last_digit);
     leftmost[length] = '\0';
     DECIMAL_UNROLL
     for (size_t outer = 0; outer < length / 2; ++outer) {
@@ -200,14 +208,57 @@ DECIMAL_NOINLINE const char* convert_digits(uint32_t magnitude, ptrdiff_t sign_b
         leftmost[outer] = leftmost[length - 1 - outer];
         leftmost[length - 1 - outer] = swapped;
     }
+}
+
+// The text of a magnitude of exactly `length` digits, two or more. Each count
+// is a function of its own, out of line, so that int_to_decimal saves no
+// register for the longest path on every call.
+template <size_t length>
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the text's two parts, in its order
+DECIMAL_NOINLINE const char* convert_digits(uint32_t magnitude, ptrdiff_t sign_bytes)
+{
+    char* const leftmost = conversion_area + 1;
+    finish_digits<length>(store_low_digits<length - 1>(magnitude, leftmost), leftmost);
     return text_start(sign_bytes);
 }
+
+// Ends a path that clang would otherwise merge with the one beside it: it
+// sinks the stores that two paths end with into one tail whose addresses it
+// takes from registers, which cost the nine- and ten-digit paths four saved
+// registers and 17 % in throughput. An empty statement of its own at the end
+// of one path leaves them no tail in common. Other compilers keep the paths
+// apart by themselves.
+#if defined(__clang__)
+#define DECIMAL_KEEP_PATHS_APART __asm__ volatile("")
+#else
+#define DECIMAL_KEEP_PATHS_APART
+#endif
 
 // A 32-bit magnitude has at most ten digits.
 constexpr size_t most_digits = 10;
 
-// The text of a magnitude of `length` digits or more, short of the two
-// longest counts: one comparison a count, from the shortest up.
+// The text of a magnitude of nine or ten digits. Their first eight divisions
+// are the same, so the path makes them before it tests the magnitude for the
+// tenth digit: a wrong guess of that test, as numbers drawn from the whole
+// range make half the time, then discards only what follows the test, not
+// the chain under way.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the text's two parts, in its order
+DECIMAL_NOINLINE const char* convert_nine_or_ten(uint32_t magnitude, ptrdiff_t sign_bytes)
+{
+    char* const leftmost = conversion_area + 1;
+    uint32_t quotient = store_low_digits<most_digits - 2>(magnitude, leftmost);
+    if (magnitude < power_of_base(most_digits - 1)) {
+        finish_digits<most_digits - 1>(quotient, leftmost);
+    } else {
+        leftmost[most_digits - 2] = next_digit(quotient);
+        finish_digits<most_digits>(quotient, leftmost);
+        DECIMAL_KEEP_PATHS_APART;
+    }
+    return text_start(sign_bytes);
+}
+
+// The text of a magnitude of `length` digits or more, and at most eight:
+// one comparison a count, from the shortest up.
 template <size_t length> const char* convert_shorter(uint32_t magnitude, ptrdiff_t sign_bytes)
 {
     if (magnitude < power_of_base(length)) {
@@ -216,34 +267,47 @@ template <size_t length> const char* convert_shorter(uint32_t magnitude, ptrdiff
     return convert_shorter<length + 1>(magnitude, sign_bytes);
 }
 
-// The last count short of the two longest: what is left has it.
+// Eight digits: what is left of the comparisons has them.
 template <> const char* convert_shorter<most_digits - 2>(uint32_t magnitude, ptrdiff_t sign_bytes)
 {
     return convert_digits<most_digits - 2>(magnitude, sign_bytes);
 }
 
+// The text of a magnitude of two digits or more: comparisons alone, which
+// touch no memory, then a path.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the text's two parts, in its order
+DECIMAL_NOINLINE const char* convert_two_or_more_digits(uint32_t magnitude, ptrdiff_t sign_bytes)
+{
+    if (magnitude < power_of_base(most_digits - 2)) {
+        return convert_shorter<2>(magnitude, sign_bytes);
+    }
+    return convert_nine_or_ten(magnitude, sign_bytes);
+}
+
+// On x86, the entry starts a 64-byte line, so that the one-digit route, a
+// nanosecond or two, takes the same time wherever a link places the routine:
+// unaligned, its throughput moved by up to a fifth with the address.
+// Elsewhere, and for a compiler without the attribute, the default alignment
+// keeps the code small.
+#if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
+#define DECIMAL_ALIGN_ENTRY __attribute__((aligned(64)))
+#else
+#define DECIMAL_ALIGN_ENTRY
+#endif
+
 }  // namespace
 
-// Below 10 the magnitude is its own digit, with no division. Then the two
-// longest counts, which most values of a draw over the whole range have, and
-// the rest from two digits up: on values whose counts vary, the one branch
-// that is guessed wrong waits only for the magnitude.
-const char* int_to_decimal(int32_t value)
+// Below 10 the magnitude is its own digit, with no division: the route that
+// falls through.
+DECIMAL_ALIGN_ENTRY const char* int_to_decimal(int32_t value)
 {
     const uint32_t magnitude = magnitude_of(value);
     const auto sign_bytes = static_cast<ptrdiff_t>(value < 0);
-    if (magnitude < decimal_base) {
-        conversion_area[1] = static_cast<char>('0' + magnitude);
-        conversion_area[2] = '\0';
-        return text_start(sign_bytes);
+    if (magnitude >= decimal_base) {
+        return convert_two_or_more_digits(magnitude, sign_bytes);
     }
-    if (magnitude >= power_of_base(most_digits - 1)) {
-        return convert_digits<most_digits>(magnitude, sign_bytes);
-    }
-    if (magnitude >= power_of_base(most_digits - 2)) {
-        return convert_digits<most_digits - 1>(magnitude, sign_bytes);
-    }
-    return convert_shorter<2>(magnitude, sign_bytes);
+    finish_digits<1>(magnitude, conversion_area + 1);
+    return text_start(sign_bytes);
 }
 
 #endif
