@@ -55,29 +55,83 @@ const char* text_start(ptrdiff_t sign_bytes)
     return conversion_area + 1 - sign_bytes;
 }
 
+// A core that multiplies 32 by 32 bits into 64 divides by 10 with a
+// multiplication by a reciprocal, as a compiler writes `/ 10`. One that does
+// not would take a call to a general division (libgcc's __udivsi3, 266
+// bytes on a Cortex-M0) or a 64-bit multiplication: Thumb-1 code (Cortex-M0,
+// M23), RISC-V without the M extension, and the 8-bit AVR. There a division
+// by 10 is shifts and additions in the widths the core has: q approaches
+// 8n / 10 by n/2 + n/4 and three doublings of precision, shifted by 3, and is
+// then short by at most one, which the remainder shows (exact for every
+// 32-bit n, as the sweep over all inputs checks).
+// The tests define DECIMAL_DIVIDES_BY_SHIFTS on other cores too, to check
+// this division there on all 2^32 inputs in seconds.
+#if !defined(DECIMAL_DIVIDES_BY_SHIFTS) &&                                                         \
+    (defined(__AVR__) || (defined(__riscv) && !defined(__riscv_mul)) ||                            \
+     (defined(__thumb__) && !defined(__thumb2__)))
+#define DECIMAL_DIVIDES_BY_SHIFTS
+#endif
+
+// A division by 10: the quotient, and the remainder as its digit.
+struct Division {
+    uint32_t quotient;
+    char digit;
+};
+
+// Divides magnitude, any 32-bit number, by 10. Taken and returned by value,
+// the numbers stay in registers where the compiler keeps it out of line
+// (avr-g++ at -O2), instead of going through the stack.
+inline Division divide_by_base(uint32_t magnitude)
+{
+#if defined(DECIMAL_DIVIDES_BY_SHIFTS)
+    uint32_t quotient = magnitude >> 1;
+    quotient += quotient >> 1;
+    quotient += quotient >> 4;
+    quotient += quotient >> 8;
+    quotient += quotient >> 16;
+    quotient >>= 3;
+    // The remainder is below 20, so the low bytes of magnitude and of ten
+    // times the quotient give it exactly: the core's fastest type of at
+    // least 8 bits, a register on most, one byte on an AVR, is enough.
+    constexpr uint_fast8_t base_in_a_byte = decimal_base;
+    auto remainder =
+        static_cast<uint_fast8_t>(static_cast<uint_fast8_t>(magnitude) -
+                                  static_cast<uint_fast8_t>(quotient) * base_in_a_byte);
+    if (remainder >= base_in_a_byte) {
+        ++quotient;
+        remainder = static_cast<uint_fast8_t>(remainder - base_in_a_byte);
+    }
+#else
+    const uint32_t quotient = magnitude / decimal_base;
+    const uint32_t remainder = magnitude - quotient * decimal_base;
+#endif
+    return {quotient, static_cast<char>('0' + remainder)};
+}
+
+// Divides magnitude by 10 and returns the digit of the remainder.
+inline char divide_digit_out(uint32_t& magnitude)
+{
+    const Division division = divide_by_base(magnitude);
+    magnitude = division.quotient;
+    return division.digit;
+}
+
 // The small form where the build optimises for size, or asks for it at any
 // level (a firmware debug build) by defining DECIMAL_SMALL_FORM.
 #if defined(DECIMAL_SMALL_FORM) || defined(__OPTIMIZE_SIZE__)
 
-// Divides the ones digit out of magnitude, stores it at next and moves next
-// on.
-void store_ones_digit(uint32_t& magnitude, char*& next)
-{
-    const uint32_t quotient = magnitude / decimal_base;
-    *next = static_cast<char>('0' + (magnitude - quotient * decimal_base));
-    ++next;
-    magnitude = quotient;
-}
-
 // Swaps the bytes from left to right, ends inward, until the ends cross; a
-// byte between them swaps with itself.
+// byte between them swaps with itself. The first swap is always made: a run
+// has at least one digit.
 void reverse(char* left, char* right)
 {
-    for (; right >= left; ++left, --right) {
+    do {
         const char swapped = *left;
         *left = *right;
         *right = swapped;
-    }
+        ++left;
+        --right;
+    } while (right >= left);
 }
 
 }  // namespace
@@ -88,12 +142,13 @@ const char* int_to_decimal(int32_t value)
 {
     uint32_t magnitude = magnitude_of(value);
     char* const leftmost = conversion_area + 1;
-    char* next = leftmost;
+    // The place of the latest digit, which the loop moves on before storing.
+    char* last = leftmost - 1;
     do {
-        store_ones_digit(magnitude, next);
+        *++last = divide_digit_out(magnitude);
     } while (magnitude != 0);
-    *next = '\0';
-    reverse(leftmost, next - 1);
+    last[1] = '\0';
+    reverse(leftmost, last);
     return text_start(static_cast<ptrdiff_t>(value < 0));
 }
 
@@ -109,7 +164,8 @@ const char* int_to_decimal(int32_t value)
 // them, so independent conversions overlap.
 
 // The power of 10 with `exponent` zeros: the smallest magnitude of
-// exponent + 1 digits.
+// exponent + 1 digits. Each use names it as a constant, which makes every
+// compiler work it out: avr-g++ 5 otherwise multiplied it out at run time.
 constexpr uint32_t power_of_base(size_t exponent)
 {
     return exponent == 0 ? 1 : decimal_base * power_of_base(exponent - 1);
@@ -136,7 +192,12 @@ static_assert((reciprocal_of_base * decimal_base - two_to_the_half) * (low_half 
               "the reciprocal divides every quotient exactly");
 
 // Divides quotient by 10 and returns the character of the remainder.
-#if UINTPTR_MAX > 0xFFFFFFFFU
+#if defined(DECIMAL_DIVIDES_BY_SHIFTS)
+char next_digit(uint32_t& quotient)
+{
+    return divide_digit_out(quotient);
+}
+#elif UINTPTR_MAX > 0xFFFFFFFFU
 // A 64-bit core takes the digit from the product's low half, one instruction
 // fewer than a remainder.
 char next_digit(uint32_t& quotient)
@@ -184,8 +245,8 @@ char next_digit(uint32_t& quotient)
 // the others a quotient.
 template <size_t count> uint32_t store_low_digits(uint32_t magnitude, char* const leftmost)
 {
-    uint32_t quotient = magnitude / decimal_base;
-    leftmost[0] = static_cast<char>('0' + (magnitude - quotient * decimal_base));
+    uint32_t quotient = magnitude;
+    leftmost[0] = divide_digit_out(quotient);
     DECIMAL_UNROLL
     for (size_t place = 1; place < count; ++place) {
         leftmost[place] = next_digit(quotient);
@@ -247,7 +308,8 @@ DECIMAL_NOINLINE const char* convert_nine_or_ten(uint32_t magnitude, ptrdiff_t s
 {
     char* const leftmost = conversion_area + 1;
     uint32_t quotient = store_low_digits<most_digits - 2>(magnitude, leftmost);
-    if (magnitude < power_of_base(most_digits - 1)) {
+    constexpr uint32_t ten_digits = power_of_base(most_digits - 1);
+    if (magnitude < ten_digits) {
         finish_digits<most_digits - 1>(quotient, leftmost);
     } else {
         leftmost[most_digits - 2] = next_digit(quotient);
@@ -261,7 +323,8 @@ DECIMAL_NOINLINE const char* convert_nine_or_ten(uint32_t magnitude, ptrdiff_t s
 // one comparison a count, from the shortest up.
 template <size_t length> const char* convert_shorter(uint32_t magnitude, ptrdiff_t sign_bytes)
 {
-    if (magnitude < power_of_base(length)) {
+    constexpr uint32_t longer = power_of_base(length);
+    if (magnitude < longer) {
         return convert_digits<length>(magnitude, sign_bytes);
     }
     return convert_shorter<length + 1>(magnitude, sign_bytes);
@@ -278,7 +341,8 @@ template <> const char* convert_shorter<most_digits - 2>(uint32_t magnitude, ptr
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the text's two parts, in its order
 DECIMAL_NOINLINE const char* convert_two_or_more_digits(uint32_t magnitude, ptrdiff_t sign_bytes)
 {
-    if (magnitude < power_of_base(most_digits - 2)) {
+    constexpr uint32_t nine_digits = power_of_base(most_digits - 2);
+    if (magnitude < nine_digits) {
         return convert_shorter<2>(magnitude, sign_bytes);
     }
     return convert_nine_or_ten(magnitude, sign_bytes);
