@@ -1,13 +1,13 @@
-# Fails unless LIBRARY defines exactly one global symbol, int_to_decimal (the
-# area and everything else stay the routine's own), and, when it is an
-# archive, needs nothing from outside but what every toolchain brings, so
-# that a C program or a firmware image links it with no C++ runtime or C
-# library: libgcc's unsigned division (on Arm, RISC-V without M and AVR),
-# which a firmware link without --gc-sections then takes alone (a name of the
-# signed one would bring its 468 bytes too, called or not), on AVR libgcc's
-# copy of .data, which the sign needs, the tables that the linker makes for
+# Fails unless LIBRARY defines exactly one global symbol, SYMBOL
+# (int_to_decimal unless given; the area and everything else stay the
+# routine's own), and, when it is an archive or an object, needs nothing from
+# outside but what every toolchain brings, so that a C program or a firmware
+# image links it with no C++ runtime or C library: on AVR libgcc's copy of
+# .data, which the sign needs, the tables that the linker makes for
 # position-independent code on 32-bit x86 and POWER, and the sanitizers'
-# runtime in an instrumented build. A shared library is read through its
+# runtime in an instrumented build. No division or multiplication helper: a
+# core without a divide instruction or a widening multiply divides by 10 in
+# the routine itself. A shared library is read through its
 # dynamic table, which is what a program links against; it must also be
 # named SONAME, so that a patch release keeps linked programs working, and
 # need nothing but the C library (and the sanitizers' runtime), whichever
@@ -57,14 +57,17 @@ else()
     list_symbols(needed --undefined-only)
     string(REPLACE "\n" ";" unexpected "${needed}")
     list(FILTER unexpected EXCLUDE REGEX
-        "^(__aeabi_uidiv(mod)?|__udivsi3|__udivmodsi4|__do_copy_data|_GLOBAL_OFFSET_TABLE_|\\.TOC\\.|__(a|ub)san_.*)$")
+        "^(__do_copy_data|_GLOBAL_OFFSET_TABLE_|\\.TOC\\.|__(a|ub)san_.*)$")
     if(unexpected)
-        message(FATAL_ERROR "${LIBRARY} needs more than libgcc's division:\n${needed}")
+        message(FATAL_ERROR "${LIBRARY} needs more than the toolchain brings:\n${needed}")
     endif()
 endif()
 # 32-bit x86 code reads the program counter through a hidden helper that
 # every object defines, weakly, and the linker merges.
 string(REGEX REPLACE "__x86\\.get_pc_thunk\\.[a-z]+\n*" "" defined "${defined}")
-if(NOT defined STREQUAL "int_to_decimal")
-    message(FATAL_ERROR "${LIBRARY} should define int_to_decimal alone; it defines:\n${defined}")
+if(NOT SYMBOL)
+    set(SYMBOL int_to_decimal)
+endif()
+if(NOT defined STREQUAL SYMBOL)
+    message(FATAL_ERROR "${LIBRARY} should define ${SYMBOL} alone; it defines:\n${defined}")
 endif()
