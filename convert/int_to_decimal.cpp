@@ -92,11 +92,13 @@ inline Division divide_by_base(uint32_t magnitude)
     quotient >>= 3;
     // The remainder is below 20, so the low bytes of magnitude and of ten
     // times the quotient give it exactly: the core's fastest type of at
-    // least 8 bits, a register on most, one byte on an AVR, is enough.
+    // least 8 bits, a register on most, one byte on an AVR, is enough. Ten
+    // times is 8q + 2q, which a core without a multiplier (an ATtiny) would
+    // otherwise call libgcc for.
     constexpr uint_fast8_t base_in_a_byte = decimal_base;
     auto remainder =
         static_cast<uint_fast8_t>(static_cast<uint_fast8_t>(magnitude) -
-                                  static_cast<uint_fast8_t>(quotient) * base_in_a_byte);
+                                  static_cast<uint_fast8_t>((quotient << 3) + (quotient << 1)));
     if (remainder >= base_in_a_byte) {
         ++quotient;
         remainder = static_cast<uint_fast8_t>(remainder - base_in_a_byte);
