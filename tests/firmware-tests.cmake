@@ -4,16 +4,6 @@
 # arguments as one -append option after its path.
 string(REPLACE ";" "$<SEMICOLON>" emulator "${CMAKE_CROSSCOMPILING_EMULATOR}")
 
-decimal_add_test_program(decimal_firmware_runner firmware_runner.cpp
-    decimal::decimal decimal_startup)
-if(DECIMAL_SAMPLED_STRIDE)
-    target_compile_definitions(decimal_firmware_runner PRIVATE
-        DECIMAL_SAMPLED_STRIDE=${DECIMAL_SAMPLED_STRIDE})
-endif()
-foreach(part IN ITEMS tables sequences)
-    add_test(NAME Runner.${part} COMMAND decimal_firmware_runner -append ${part})
-endforeach()
-
 # The sampled slice and the full sweep come in as many parts as the host's
 # suites split them into.
 file(STRINGS conversion_cases.h part_counts REGEX "constexpr int (sampled_part|shard)_count = ")
@@ -21,13 +11,27 @@ string(REGEX REPLACE ".*sampled_part_count = ([0-9]+).*" "\\1" sampled_part_coun
 string(REGEX REPLACE ".*shard_count = ([0-9]+).*" "\\1" shard_count "${part_counts}")
 math(EXPR last_sampled_part "${sampled_part_count} - 1")
 math(EXPR last_shard "${shard_count} - 1")
-foreach(part RANGE ${last_sampled_part})
-    add_test(NAME Runner.sampled.${part}
-        COMMAND decimal_firmware_runner -append "sampled ${part}")
-endforeach()
-foreach(shard RANGE ${last_shard})
-    add_test(NAME Runner.shard.${shard} COMMAND decimal_firmware_runner -append "shard ${shard}")
-    set_tests_properties(Runner.shard.${shard} PROPERTIES LABELS exhaustive)
+
+# Both forms of the routine through the runner: the library as the board
+# builds it, for size (Runner.*), and the form for speed (FastRunner.*).
+set(runner_names Runner FastRunner)
+set(runner_libraries decimal::decimal decimal_fast_form)
+foreach(name library IN ZIP_LISTS runner_names runner_libraries)
+    string(TOLOWER "decimal_firmware_${name}" runner)
+    decimal_add_test_program(${runner} firmware_runner.cpp ${library} decimal_startup)
+    if(DECIMAL_SAMPLED_STRIDE)
+        target_compile_definitions(${runner} PRIVATE DECIMAL_SAMPLED_STRIDE=${DECIMAL_SAMPLED_STRIDE})
+    endif()
+    foreach(part IN ITEMS tables sequences)
+        add_test(NAME ${name}.${part} COMMAND ${runner} -append ${part})
+    endforeach()
+    foreach(part RANGE ${last_sampled_part})
+        add_test(NAME ${name}.sampled.${part} COMMAND ${runner} -append "sampled ${part}")
+    endforeach()
+    foreach(shard RANGE ${last_shard})
+        add_test(NAME ${name}.shard.${shard} COMMAND ${runner} -append "shard ${shard}")
+        set_tests_properties(${name}.shard.${shard} PROPERTIES LABELS exhaustive)
+    endforeach()
 endforeach()
 
 set(program ${CMAKE_CROSSCOMPILING_EMULATOR} "$<TARGET_FILE:decimal_app>")
