@@ -100,7 +100,7 @@ static const struct {
     {"plain_loop", convert_plain_loop},
 };
 
-static const int32_t values[] = {1,      12,      123,      1234,      12345,      123456,
+static const int32_t values[] = {1,       12,       123,       1234,       12345,          123456,
                                  1234567, 12345678, 123456789, 1234567890, -2147483647 - 1};
 
 #if defined(__AVR__)
@@ -216,9 +216,9 @@ int main(void)
             const uint32_t taken = measure(converters[converter_index].convert, value, buffer);
 #if defined(__arm__)
             /* Ticks over the repetitions, to instructions a conversion. */
-            const uint32_t cost = (uint32_t)(((uint64_t)(taken - nothing) * scale +
-                                              (uint64_t)repetitions * 500) /
-                                             ((uint64_t)repetitions * 1000));
+            const uint32_t cost =
+                (uint32_t)(((uint64_t)(taken - nothing) * scale + (uint64_t)repetitions * 500) /
+                           ((uint64_t)repetitions * 1000));
 #else
             const uint32_t cost = taken - nothing;
 #endif

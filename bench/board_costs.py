@@ -11,7 +11,10 @@ takes: the figures bench/board-costs.json publishes.
       is what it measures; the emulators count exactly, so a change to the
       code or to a toolchain shows here
   board_costs.py tables FIGURES.json
-      prints the Markdown tables that the documents publish
+      prints bench/README.md's tables: every converter at every value
+  board_costs.py summary FIGURES.json
+      prints MICROCONTROLLERS.md's table: the routine against the C library's
+      own converter and a plain loop, at ten digits
 
 A converter's code is its own function and every function it reaches in the
 program, libgcc's helpers included, followed through the calls and jumps of
@@ -117,9 +120,25 @@ def tables(path):
         print()
 
 
+def summary(path):
+    with open(path, encoding="utf-8") as source:
+        boards = json.load(source)
+    ten = "1234567890"
+    print("| Preset | unit | `int_to_decimal`: code, ten digits | for speed (`-O2`) | "
+          "the C library's own | a plain loop |")
+    print("|---|---|---|---|---|---|")
+    for board, entry in boards.items():
+        costs, code = entry["costs"], entry["code"]
+        library = next(name for name in ("ltoa", "itoa") if name in costs)
+        print(f"| `{board}` | {entry['unit']} | {code['int_to_decimal']:,} B, "
+              f"{costs['int_to_decimal'][ten]:,} | {costs['int_to_decimal_fast'][ten]:,} | "
+              f"`{library}`: {code[library]:,} B, {costs[library][ten]:,} | "
+              f"{code['plain_loop']:,} B, {costs['plain_loop'][ten]:,} |")
+
+
 def main():
-    if len(sys.argv) >= 2 and sys.argv[1] == "tables" and len(sys.argv) == 3:
-        tables(sys.argv[2])
+    if len(sys.argv) == 3 and sys.argv[1] in ("tables", "summary"):
+        (tables if sys.argv[1] == "tables" else summary)(sys.argv[2])
         return 0
     if len(sys.argv) < 9 or sys.argv[1] not in ("measure", "check") or sys.argv[7] != "--":
         raise SystemExit(__doc__)

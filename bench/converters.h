@@ -31,8 +31,7 @@
 
 namespace converters {
 
-// Room for the longest text, the most negative value's, and its terminator.
-using Text = std::array<char, sizeof "-2147483648">;
+using Text = std::array<char, DECIMAL_TEXT_SIZE>;
 constexpr std::size_t longest_text = Text().size() - 1;
 
 struct IntToDecimal {

@@ -5,12 +5,14 @@ tabulated, and checked against a rerun.
   figures.py measure BENCH OUT.json [--runs N] [--filter REGEX] [--quick]
       runs the benchmark N times (3), each a process of its own, and keeps
       each cell's fastest repetition from every run
+  figures.py context FIGURES.json
+      prints the sentence that says where and how the figures were measured
   figures.py tables FIGURES.json
       prints the Markdown tables of bench/README.md
   figures.py readme FIGURES.json RERUN.json...
-      prints the README's table: each converter's time as a ratio to
-      int_to_decimal's, with the nanoseconds beside it, and how far later
-      measurements moved them
+      prints the README's table, varying inputs: each converter's time as a
+      ratio to int_to_decimal's, with the nanoseconds beside it, and how far
+      later measurements moved the ratios
   figures.py compare PUBLISHED.json RERUN.json [--all]
       names every cell whose median, in the core's cycles, moved by more
       than 10 %, or with --all tabulates every cell
@@ -22,6 +24,9 @@ and the highest of them.
 import argparse
 import datetime
 import json
+import pathlib
+import platform
+import re
 import statistics
 import subprocess
 import sys
@@ -54,6 +59,30 @@ def _nanoseconds(run):
     return run["real_time"] * _SCALE[run["time_unit"]]
 
 
+def build_context(bench):
+    """What the benchmark's own context leaves out: the processor, and the
+    compiler and flags of its build, read from the build's cache."""
+    context = {"processor": platform.processor()}
+    cpuinfo = pathlib.Path("/proc/cpuinfo")
+    if cpuinfo.exists():
+        model = re.search(r"^model name\s*:\s*(.+)$", cpuinfo.read_text(), re.MULTILINE)
+        if model:
+            context["processor"] = model.group(1).strip()
+    for folder in pathlib.Path(bench).resolve().parents:
+        cache = folder / "CMakeCache.txt"
+        if cache.exists():
+            entries = dict(re.findall(r"^(CMAKE_CXX_COMPILER|CMAKE_BUILD_TYPE|"
+                                      r"CMAKE_CXX_FLAGS_RELEASE):[A-Z]+=(.*)$",
+                                      cache.read_text(), re.MULTILINE))
+            compiler = entries.get("CMAKE_CXX_COMPILER", "c++")
+            version = subprocess.run([compiler, "--version"], capture_output=True,
+                                     text=True).stdout.splitlines()
+            context["compiler"] = version[0] if version else compiler
+            context["flags"] = entries.get("CMAKE_CXX_FLAGS_RELEASE", "")
+            break
+    return context
+
+
 def measure(bench, out, runs, only, quick):
     timing = (["--benchmark_min_time=0.001"] if quick else
               ["--benchmark_min_time=0.1", "--benchmark_repetitions=5",
@@ -81,6 +110,7 @@ def measure(bench, out, runs, only, quick):
             fastest[run["run_name"]] = min(time, fastest.get(run["run_name"], time))
         for name, time in fastest.items():
             cells.setdefault(name, []).append(time)
+    context.update(build_context(bench))
     with open(out, "w", encoding="utf-8") as target:
         json.dump({"context": context, "cells": cells}, target, indent=1)
         target.write("\n")
@@ -181,12 +211,23 @@ def _in_words(items):
     return items[0] if len(items) == 1 else ", ".join(items[:-1]) + " and " + items[-1]
 
 
+def context(path):
+    figures = Figures(path)
+    given = figures.context
+    print(f"The figures below were measured on {figures.taken:%Y-%m-%d}, on "
+          f"{given.get('processor', 'an unnamed processor')} ({given['num_cpus']} cores, "
+          f"the kernel shows {given['mhz_per_cpu'] / 1000:.2f} GHz; the core ran at "
+          f"{figures.clock_ghz:.2f} GHz), pinned to one core, with "
+          f"{given.get('compiler', 'an unnamed compiler')}, `{given.get('flags', '')}`, "
+          f"Google Benchmark built as a {given['library_build_type']} library.")
+
+
 def readme(path, rerun_paths):
     figures = Figures(path)
     reruns = [Figures(rerun_path) for rerun_path in rerun_paths]
     columns = [(mode, inputs) for mode in MODES for inputs in CLASSES]
     ratio_move = time_move = 0.0
-    for case in CASES:
+    for case in ["varying"]:
         print(_row([f"{case} inputs", *(f"{mode} {inputs}" for mode, inputs in columns)]))
         print("|---" * (1 + len(columns)) + "|")
         for converter in README_CONVERTERS:
@@ -205,16 +246,22 @@ def readme(path, rerun_paths):
             print(_row([f"`{converter}`", *cells]))
         print()
     runs = len(next(iter(figures.runs.values())))
-    later = _in_words([f"{(rerun.taken - figures.taken).total_seconds() / 60:.0f}"
-                       for rerun in reruns])
+    later = _in_words([_delay(rerun.taken - figures.taken) for rerun in reruns])
     clocks = _in_words([f"{rerun.clock_ghz:.2f}" for rerun in reruns])
+    days = {rerun.taken.date() != figures.taken.date() for rerun in reruns}
     measurements = "A measurement" if len(reruns) == 1 else "Measurements"
     print(f"Medians of {runs} separate runs' fastest repetitions, at a core clock of "
-          f"{figures.clock_ghz:.2f} GHz. {measurements} of as many runs {later} minutes "
-          f"later, at {clocks} GHz, moved each ratio above by at most {ratio_move:.0%}, and "
-          f"each time, counted in the core's cycles, by at most {time_move:.0%}. Those runs "
-          "bound the spread within a day only: a run on another day can move a ratio further, "
-          "so read a small difference as a tie.")
+          f"{figures.clock_ghz:.2f} GHz. {measurements} of as many runs {later} later, at "
+          f"{clocks} GHz, moved each ratio above by at most {ratio_move:.0%}, and each time, "
+          f"counted in the core's cycles, by at most {time_move:.0%}"
+          + (", the later on another day." if True in days else
+             "; none came on another day, which can move a ratio further.")
+          + " Read a smaller difference as a tie.")
+
+
+def _delay(delta):
+    minutes = delta.total_seconds() / 60
+    return f"{minutes:.0f} minutes" if minutes < 120 else f"{minutes / 60:.0f} hours"
 
 
 def compare(published_path, rerun_path, every_cell):
@@ -248,6 +295,7 @@ def main():
                            help="the benchmarks to run, as Google Benchmark's filter")
     measuring.add_argument("--quick", action="store_true",
                            help="one brief pass, to show that everything runs")
+    commands.add_parser("context").add_argument("figures")
     commands.add_parser("tables").add_argument("figures")
     reading = commands.add_parser("readme")
     reading.add_argument("figures")
@@ -259,6 +307,8 @@ def main():
     arguments = parser.parse_args()
     if arguments.command == "measure":
         measure(arguments.bench, arguments.out, arguments.runs, arguments.filter, arguments.quick)
+    elif arguments.command == "context":
+        context(arguments.figures)
     elif arguments.command == "tables":
         tables(arguments.figures)
     elif arguments.command == "readme":

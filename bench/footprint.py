@@ -3,12 +3,14 @@
 stack, target by target.
 
   footprint.py measure OUT.json [BUILD_ROOT]
-      builds bench/footprint for each target (Linux at -O2 and -O3 with the
-      system's g++, each microcontroller at -Os with its toolchain file) and
+      builds bench/footprint for each target (Linux at -O2 with the system's
+      g++, as Debian builds, each Arm microcontroller at -Os with its
+      toolchain file) and
       records the code (.text), constants (.rodata) and initialised data
       (.data) that each converter adds to a static program, measured with
       size(1) against the program without one, and int_to_decimal's own code
-      (nm, with its helpers) and stack (g++'s -fstack-usage, its frames added up)
+      (nm, with its helpers) and stack (g++'s -fstack-usage: its largest frame,
+      one path being entered at a time, by tail calls)
   footprint.py tables FOOTPRINT.json
       prints them as the Markdown tables of bench/README.md
 """
@@ -23,7 +25,6 @@ SECTIONS = [".text", ".rodata", ".data"]
 # Target name, the size command, and the options that configure its build.
 TARGETS = [
     ("x86-64 -O2", "size", ["-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG -fstack-usage"]),
-    ("x86-64 -O3", "size", ["-DCMAKE_CXX_FLAGS_RELEASE=-O3 -DNDEBUG -fstack-usage"]),
 ] + [
     (f"Cortex-{core} -Os", "arm-none-eabi-size",
      [f"-DCMAKE_TOOLCHAIN_FILE={ROOT}/cmake/toolchains/cortex-{core.lower()}.cmake",
@@ -65,10 +66,11 @@ def code_size(nm, binary):
 
 
 def stack_usage(binary):
-    """Bytes of stack that int_to_decimal takes at most: the frames of all
-    the library's functions added up, from its .su file."""
-    for report in binary.rglob("int_to_decimal.cpp.su"):
-        return sum(int(line.split("\t")[1])
+    """Bytes of stack that int_to_decimal takes: the largest frame of the
+    library's functions, from its .su file. Each of the form for speed's
+    paths is entered by a tail call, so one frame stands at a time."""
+    for report in binary.rglob("decimal_convert.dir/int_to_decimal.cpp.su"):
+        return max(int(line.split("\t")[1])
                    for line in report.read_text(encoding="utf-8").splitlines())
     raise SystemExit(f"no stack usage of int_to_decimal under {binary}")
 

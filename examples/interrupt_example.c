@@ -73,7 +73,7 @@ static void restore_interrupts(interrupt_mask mask)
 #error "no interrupt mask for this architecture"
 #endif
 
-void copy_decimal(int32_t value, char text[decimal_text_size])
+void copy_decimal(int32_t value, char text[DECIMAL_TEXT_SIZE])
 {
     const interrupt_mask mask = mask_interrupts();
     const char* const converted = int_to_decimal(value);

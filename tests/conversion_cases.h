@@ -85,8 +85,7 @@ inline ptrdiff_t offset_of(int32_t value)
 // std::to_chars, with both texts and their offsets from the start of a text
 // that is not negative.
 struct Mismatch {
-    // Room for the longest text, the most negative value's, and its terminator.
-    static constexpr size_t text_size = sizeof "-2147483648";
+    static constexpr size_t text_size = DECIMAL_TEXT_SIZE;
 
     int32_t value;
     char expected[text_size];
@@ -135,8 +134,8 @@ inline bool matches_standard_library(int64_t first, int64_t last, int64_t step, 
 // stride. CMake reads the count from this line.
 constexpr int sampled_part_count = 4;
 
-// The stride takes 42.5 million values; a board too slow for them (one that
-// divides in software) sets a longer one in its toolchain file.
+// A board too slow for the default stride sets a longer one in its
+// toolchain file.
 #ifndef DECIMAL_SAMPLED_STRIDE
 #define DECIMAL_SAMPLED_STRIDE 101
 #endif
@@ -169,8 +168,7 @@ inline bool sampled_part_matches(int part, Mismatch& mismatch)
 
 // The whole range in shards, so that separate processes can share it: the
 // routine's one area rules out threads. CMake and the documents' check read
-// the count from this line. On an emulated microcontroller a shard of the
-// form for size takes about 20 s (Cortex-M3, M33) to 100 s (Cortex-M0).
+// the count from this line.
 constexpr int shard_count = 128;
 constexpr int64_t shard_size = (int64_t{largest} - smallest + 1) / shard_count;
 

@@ -71,7 +71,14 @@ set_tests_properties(Install.Clean PROPERTIES FIXTURES_SETUP stage_clean)
 set_tests_properties(Install.Tree PROPERTIES
     FIXTURES_SETUP installed FIXTURES_REQUIRED stage_clean RESOURCE_LOCK build_tree_install)
 
+# The installed paths the documents give are in the installed tree.
 set(first_consumers)
+if(Python3_FOUND)
+    add_test(NAME Docs.InstalledPaths
+        COMMAND "${Python3_EXECUTABLE}" "${PROJECT_SOURCE_DIR}/tools/docs.py" check --paths-only
+            --install-dir "${stage}/prefix")
+    list(APPEND first_consumers Docs.InstalledPaths)
+endif()
 # Each component holds what its Debian package takes, and nothing the other
 # one does; a Windows tree does not follow Debian's layout (its DLL goes in
 # bin).

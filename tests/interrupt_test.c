@@ -121,8 +121,8 @@ int main(void)
 
     start_timer();
     for (step = 0; step < conversions; ++step) {
-        char text[decimal_text_size];
-        char expected[decimal_text_size];
+        char text[DECIMAL_TEXT_SIZE];
+        char expected[DECIMAL_TEXT_SIZE];
         /* A spread of lengths and signs. */
         value = value * 1664525U + 1013904223U;
         copy_decimal((int32_t)value, text);
