@@ -274,8 +274,8 @@ template <size_t length> void finish_digits(uint32_t last_digit, char* const lef
 }
 
 // The text of a magnitude of exactly `length` digits, two or more. Each count
-// is a function of its own, out of line, so that int_to_decimal saves no
-// register for the longest path on every call.
+// is a function of its own, out of line: with the paths inlined, clang saves
+// two registers on every call, the one-digit route's too.
 template <size_t length>
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the text's two parts, in its order
 DECIMAL_NOINLINE const char* convert_digits(uint32_t magnitude, ptrdiff_t sign_bytes)

@@ -7,7 +7,7 @@
 #   absolute-libdir  a CMAKE_INSTALL_LIBDIR given as a full path, and no
 #                    build type, which makes the build Release;
 #   other-compiler   a build by OTHER_COMPILER alone, none of OPTIONS.
-# Both check the library's name and needs, and run the program and a plain
+# Each checks the library's name and needs, and runs the program and a plain
 # pkg-config compiler line (COMPILER) against the installed tree.
 # BINARY_DIR's name has a space, and the sources are reached through a link
 # whose name has one, so that the source, build and install trees all do.
