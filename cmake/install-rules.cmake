@@ -44,6 +44,12 @@ install(FILES "${PROJECT_BINARY_DIR}/decimal.pc"
 install(FILES "${PROJECT_BINARY_DIR}/decimal${decimal_debug_postfix}.pc" CONFIGURATIONS Debug
     DESTINATION "${CMAKE_INSTALL_LIBDIR}/pkgconfig" COMPONENT Development)
 
+# The licence asks every copy to carry it: each component does, and so the
+# cpack archive. Debian's packages carry it as their copyright file instead.
+foreach(decimal_component IN ITEMS Runtime Development)
+    install(FILES LICENSE DESTINATION "${CMAKE_INSTALL_DOCDIR}" COMPONENT ${decimal_component})
+endforeach()
+
 # Manual pages go in as they are; a distribution's packaging compresses them
 # (Debian's dh_compress).
 install(FILES convert/int_to_decimal.3 DESTINATION "${CMAKE_INSTALL_MANDIR}/man3"

@@ -79,6 +79,12 @@ if(Python3_FOUND)
             --install-dir "${stage}/prefix")
     list(APPEND first_consumers Docs.InstalledPaths)
 endif()
+# The package refuses a caller that builds for another processor.
+add_test(NAME Consumer.other-processor
+    COMMAND "${CMAKE_COMMAND}" "-DPREFIX=${stage}/prefix" "-DPROCESSOR=${CMAKE_SYSTEM_PROCESSOR}"
+        "-DBINARY_DIR=${stage}/other-processor"
+        -P "${CMAKE_CURRENT_SOURCE_DIR}/scripts/package-architecture.cmake")
+list(APPEND first_consumers Consumer.other-processor)
 # Each component holds what its Debian package takes, and nothing the other
 # one does; a Windows tree does not follow Debian's layout (its DLL goes in
 # bin).
@@ -98,12 +104,14 @@ if(NOT WIN32)
                 "-DLIBRARY_FILE=$<TARGET_LINKER_FILE_NAME:decimal_convert>"
                 "-DINSTALL_FILE=${debian}/${package}.install"
                 "-DOTHER_INSTALL_FILE=${debian}/${other_package}.install"
+                "-DRUNTIME_FILES=${runtime_files}"
                 "-DEXPECTED=${ARGN}" -P "${CMAKE_CURRENT_SOURCE_DIR}/scripts/install-layout.cmake")
         set_tests_properties(Install.${component} PROPERTIES FIXTURES_REQUIRED stage_clean
             RESOURCE_LOCK build_tree_install)
     endfunction()
     string(REPLACE ";" "$<SEMICOLON>" runtime_files "${runtime_files}")
     add_layout_test(Runtime decimal libdecimal-dev "${runtime_files}")
+
     add_layout_test(Development libdecimal-dev decimal
         "${CMAKE_INSTALL_DOCDIR}/examples/interrupt_example.c")
 endif()
@@ -143,7 +151,7 @@ if(NOT CMAKE_CROSSCOMPILING)
     find_program(DECIMAL_MESON meson)
     if(DECIMAL_MESON)
         set(link_flags "${CMAKE_EXE_LINKER_FLAGS_${build_type}}")
-        set(meson_methods cmake)
+        set(meson_methods cmake cmake-subproject)
         if(PKG_CONFIG_FOUND)
             list(APPEND meson_methods pkg-config)
         endif()
@@ -151,6 +159,7 @@ if(NOT CMAKE_CROSSCOMPILING)
             add_test(NAME Consumer.meson.${method}
                 COMMAND "${CMAKE_COMMAND}" "-DMESON=${DECIMAL_MESON}" "-DMETHOD=${method}"
                     "-DSOURCE_DIR=${consumer_source}" "-DBINARY_DIR=${stage}/meson-${method}"
+                    "-DDECIMAL_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
                     "-DPREFIX=${stage}/prefix" "-DLIBDIR=${CMAKE_INSTALL_LIBDIR}"
                     "-DVERSION=${PROJECT_VERSION}" "-DLINK_FLAGS=${link_flags}"
                     -P "${CMAKE_CURRENT_SOURCE_DIR}/scripts/meson-consumer.cmake")
@@ -170,7 +179,7 @@ set_tests_properties(Install.Move PROPERTIES
 # With the project's warnings on, so that a flag that leaks to the parent
 # shows; and a C parent, which links with its own compiler.
 add_consumer_test(Consumer.subproject -DDECIMAL_VIA=subproject
-    "-DDECIMAL_SOURCE_DIR=${PROJECT_SOURCE_DIR}" -DDECIMAL_WARNINGS=ON)
+    "-DDECIMAL_SOURCE_DIR=${PROJECT_SOURCE_DIR}" -DDECIMAL_WARNINGS=ON -DDECIMAL_INSTALL=ON)
 add_consumer_test(Consumer.C.subproject -DDECIMAL_VIA=subproject -DDECIMAL_LANGUAGE=C
     "-DDECIMAL_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 # A parent that hides its symbols by default and builds the library shared:
@@ -178,10 +187,26 @@ add_consumer_test(Consumer.C.subproject -DDECIMAL_VIA=subproject -DDECIMAL_LANGU
 add_consumer_test(Consumer.subproject.hidden -DDECIMAL_VIA=subproject
     "-DDECIMAL_SOURCE_DIR=${PROJECT_SOURCE_DIR}" -DBUILD_SHARED_LIBS=ON
     -DCMAKE_CXX_VISIBILITY_PRESET=hidden -DCMAKE_VISIBILITY_INLINES_HIDDEN=ON)
+# A parent's install takes this project's files only when it asks.
+string(REPLACE ";" "$<SEMICOLON>" subproject_options "${consumer_options}")
+add_test(NAME Edge.subproject-install
+    COMMAND "${CMAKE_COMMAND}" "-DSOURCE_DIR=${consumer_source}"
+        "-DDECIMAL_SOURCE_DIR=${PROJECT_SOURCE_DIR}" "-DBINARY_DIR=${stage}/subproject-install"
+        "-DGENERATOR=${CMAKE_GENERATOR}" "-DMAKE_PROGRAM=${CMAKE_MAKE_PROGRAM}"
+        "-DOPTIONS=${subproject_options}" "-DVERSION=${PROJECT_VERSION}"
+        -P "${CMAKE_CURRENT_SOURCE_DIR}/scripts/subproject-install.cmake")
+set_tests_properties(Edge.subproject-install PROPERTIES FIXTURES_REQUIRED stage_clean)
+
+# Through FetchContent, whose redirected find_package must take the package's
+# own version file.
+add_consumer_test(Consumer.fetchcontent -DDECIMAL_VIA=fetchcontent
+    "-DDECIMAL_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 foreach(parent IN ITEMS subproject subproject.hidden C.subproject)
     set_tests_properties(Consumer.${parent} PROPERTIES FIXTURES_REQUIRED stage_clean
         ENVIRONMENT "WINEPATH=${stage}/Consumer.${parent}/decimal/convert")
 endforeach()
+set_tests_properties(Consumer.fetchcontent PROPERTIES FIXTURES_REQUIRED stage_clean
+    ENVIRONMENT "WINEPATH=${stage}/Consumer.fetchcontent/_deps/decimal-build/convert")
 
 # Windows has no RUNPATH.
 if(BUILD_SHARED_LIBS AND NOT WIN32)

@@ -50,6 +50,8 @@ PROJECT_PACKAGES = {"decimal", "libdecimal-dev", "decimal-dbgsym"}
 # CMake's own options, with their defaults, and the compilers' own macros.
 CMAKE_DEFAULTS = {"BUILD_SHARED_LIBS": "OFF", "BUILD_TESTING": "ON"}
 STANDARD_NAMES = {"NDEBUG"}
+# An option that is on at the top level and off in a parent's build.
+TOP_LEVEL = "ON at the top level"
 # What a build writes, rather than what the tree holds.
 ARTIFACT = re.compile(r"^lib\w*\.(a|so(\.\d+)*|dll(\.a)?)$|\.(deb|pc|tar\.gz|zip|exe|wasm)$")
 SIGNAL_STATUSES = {141, 153}  # SIGPIPE, SIGXFSZ, as a shell reports them
@@ -94,8 +96,8 @@ class Tree:
                  if path.endswith(("CMakeLists.txt", ".cmake"))]
         self.options = {}
         for text in cmake:
-            for name, default in re.findall(r'\boption\((\w+)\s+"[^"]*"\s+(\w+)\)', text):
-                self.options[name] = default
+            for name, default in re.findall(r'\boption\((\w+)\s+"[^"]*"\s+([\w${}]+)\)', text):
+                self.options[name] = TOP_LEVEL if default == "${PROJECT_IS_TOP_LEVEL}" else default
             for name, value in re.findall(r'\bset\((\w+)\s+"?([^"\s)]*)"?\s+CACHE\b', text):
                 self.options.setdefault(name, value)
         self.components = set()
@@ -431,6 +433,8 @@ class Checker:
                     continue
                 name = named[0]
                 default = self.tree.options.get(name, CMAKE_DEFAULTS.get(name))
+                if default == TOP_LEVEL and setting == "ON" and "top level" in " ".join(row):
+                    continue
                 if default is None:
                     self.fail(document, offset, f"no option is named {name}")
                 elif default != setting:

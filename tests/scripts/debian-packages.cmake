@@ -31,6 +31,14 @@ foreach(package expected IN ZIP_LISTS packages multi_arches)
         COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
 
+# Each package carries the licence's terms, in its copyright file.
+foreach(package IN LISTS packages)
+    file(READ "${OUTPUT}/root/usr/share/doc/${package}/copyright" copyright)
+    if(NOT copyright MATCHES "Permission is hereby granted, free of charge")
+        message(FATAL_ERROR "${package}'s copyright file carries no licence")
+    endif()
+endforeach()
+
 # The example the manual points to, in the development package's documents.
 foreach(example IN ITEMS interrupt_example.c interrupt_example.h)
     if(NOT EXISTS "${OUTPUT}/root/usr/share/doc/libdecimal-dev/examples/${example}")

@@ -1,8 +1,12 @@
+cmake_minimum_required(VERSION 3.25)
 # Installs the component COMPONENT of the build in BUILD_DIR into PREFIX and
 # fails unless it holds what its Debian package takes (each line of the
 # .install file INSTALL_FILE, with usr/lib/<triplet> read as LIBDIR and
 # libdecimal.a as this build's library, LIBRARY_FILE) and each of EXPECTED,
-# and none of what the other package takes (OTHER_INSTALL_FILE).
+# and none of what the other package takes (OTHER_INSTALL_FILE). Each link it
+# installs must lead to a file it installs, or to one of RUNTIME_FILES, the
+# other component's, which the documents tell a shared build's callers to
+# install beside it.
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
         --config "${CONFIG}" --component "${COMPONENT}"
@@ -29,6 +33,19 @@ foreach(path IN LISTS expected)
         message(FATAL_ERROR "${COMPONENT} lacks ${path} (${INSTALL_FILE})")
     endif()
 endforeach()
+file(GLOB_RECURSE links LIST_DIRECTORIES false "${PREFIX}/*")
+foreach(link IN LISTS links)
+    if(IS_SYMLINK "${link}")
+        file(READ_SYMLINK "${link}" target)
+        get_filename_component(folder "${link}" DIRECTORY)
+        file(RELATIVE_PATH target_path "${PREFIX}" "${folder}/${target}")
+        if(NOT EXISTS "${folder}/${target}" AND NOT target_path IN_LIST RUNTIME_FILES)
+            message(FATAL_ERROR "${COMPONENT}'s ${link} leads to ${target}, which neither it "
+                "nor the files ${RUNTIME_FILES} hold")
+        endif()
+    endif()
+endforeach()
+
 installed_paths("${OTHER_INSTALL_FILE}" unexpected)
 foreach(path IN LISTS unexpected)
     file(GLOB found LIST_DIRECTORIES true "${PREFIX}/${path}")

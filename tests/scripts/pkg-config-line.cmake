@@ -2,10 +2,12 @@
 # system writes: COMPILER (a command line, the compiler and this build's
 # flags) and the flags that pkg-config gives for the module under
 # PKG_CONFIG_PATH, into a program named with EXECUTABLE_SUFFIX. Then runs
-# the result, behind EMULATOR when there is one, with the module's libdir on
-# the loader's path for a shared library (for a DLL, its bin). First the
-# module must name itself decimal, at VERSION, and give the header's folder,
-# the library LIBRARY and, when SHARED, DECIMAL_SHARED: nothing more.
+# the result, behind EMULATOR when there is one. A program linked with a
+# shared library outside the loader's folders names the module's libdir as
+# its run path, as BUILDING.md says a user's program does, and is run
+# without LD_LIBRARY_PATH (a DLL is looked for in the prefix's bin). First
+# the module must name itself decimal, at VERSION, and give the header's
+# folder, the library LIBRARY and, when SHARED, DECIMAL_SHARED: nothing more.
 function(pkg_config output)
     execute_process(COMMAND "${PKG_CONFIG}" ${ARGN}
         OUTPUT_VARIABLE answer OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
@@ -34,12 +36,16 @@ endif()
 
 separate_arguments(compiler UNIX_COMMAND "${COMPILER}")
 set(program "${BINARY_DIR}/pkg-config-line${EXECUTABLE_SUFFIX}")
-execute_process(COMMAND ${compiler} "${SOURCE}" ${flags} -o "${program}"
+set(run_path)
+if(SHARED)
+    set(run_path "-Wl,-rpath,${libdir}")
+endif()
+execute_process(COMMAND ${compiler} "${SOURCE}" ${flags} ${run_path} -o "${program}"
     RESULT_VARIABLE failed)
 if(failed)
-    message(FATAL_ERROR "${COMPILER} ${SOURCE} ${flags} failed")
+    message(FATAL_ERROR "${COMPILER} ${SOURCE} ${flags} ${run_path} failed")
 endif()
-set(ENV{LD_LIBRARY_PATH} "${libdir}")
+unset(ENV{LD_LIBRARY_PATH})
 # Under Wine, a DLL is looked for beside the program or on WINEPATH: the
 # prefix's bin, beside its lib.
 set(ENV{WINEPATH} "${libdir}/../bin")
