@@ -27,7 +27,7 @@ std::vector<std::string> program_command;
 // expects them (program-expectations.cmake).
 constexpr std::string_view printed_text = DECIMAL_EXPECTED_TEXT;
 constexpr int printed_status = DECIMAL_EXPECTED_STATUS;
-// EOF returned from main, as the platform reports it.
+// The status for text the program could not write.
 constexpr int failure_status = DECIMAL_LOST_OUTPUT_STATUS;
 // Death by a signal, as a shell reports it.
 constexpr int broken_pipe_status = 128 + SIGPIPE;
