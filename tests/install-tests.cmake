@@ -11,7 +11,7 @@ set(consumer_vias package)
 if(PKG_CONFIG_FOUND)
     list(APPEND consumer_vias pkg-config)
 else()
-    decimal_add_missing_test(PkgConfigMissing "pkg-config not found (Debian: pkg-config): "
+    decimal_add_missing_test(Missing.pkg-config "pkg-config not found (Debian: pkg-config): "
         "the consumers through it, the install edges and the package checks are not built")
 endif()
 
@@ -167,7 +167,7 @@ if(NOT CMAKE_CROSSCOMPILING)
             list(APPEND first_consumers Consumer.meson.${method})
         endforeach()
     else()
-        decimal_add_missing_test(MesonMissing
+        decimal_add_missing_test(Missing.meson
             "meson not found (Debian: meson): the Meson consumers are not built")
     endif()
 endif()
@@ -230,7 +230,7 @@ if(NOT CMAKE_CROSSCOMPILING AND CMAKE_CXX_COMPILER_ID MATCHES "^(GNU|Clang)$")
     endif()
     find_program(DECIMAL_OTHER_COMPILER ${other_compiler})
     if(NOT DECIMAL_OTHER_COMPILER)
-        decimal_add_missing_test(OtherCompilerMissing "${other_compiler} not found (Debian: "
+        decimal_add_missing_test(Missing.${other_package} "${other_compiler} not found (Debian: "
             "${other_package}): the builds by the other compiler are not built")
     endif()
 endif()

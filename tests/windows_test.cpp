@@ -1,17 +1,23 @@
-// The program launched as a Windows parent launches it: by CreateProcess,
-// its status read whole by GetExitCodeProcess, as cmd's %ERRORLEVEL% and
-// PowerShell's $LASTEXITCODE read it. A POSIX parent keeps only the status's
-// low byte, so a program that returned -1 would look right to it alone.
+// The program and the DLL as Windows sees them. The program is launched as
+// a Windows parent launches it: by CreateProcess, its status read whole by
+// GetExitCodeProcess, as cmd's %ERRORLEVEL% and PowerShell's $LASTEXITCODE
+// read it. A POSIX parent keeps only the status's low byte, so a program that
+// returned -1 would look right to it alone. Each file carries the version
+// that the header gives, as Explorer and installers read it.
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
+#include <decimal/int_to_decimal.h>
 #include <gtest/gtest.h>
 
 namespace {
 
-// The program's path, taken from the command line (none to list the tests).
+// From the command line (none to list the tests): the program's path, then
+// those of the DLLs it loads from this build.
 std::string program_path;
+std::vector<std::string> built_files;
 
 // What the program prints and its statuses, as every test that launches it
 // expects them (program-expectations.cmake).
@@ -102,13 +108,63 @@ TEST(WindowsParent, ReadsTheLostOutputStatusWithNoOutputHandle)
     EXPECT_EQ(run_program(nullptr), lost_output_status);
 }
 
+// The version resource's fixed part, as numbers, and its FileVersion text.
+struct FileVersion {
+    DWORD most_significant = 0;
+    DWORD least_significant = 0;
+    std::wstring text;
+};
+
+FileVersion read_file_version(const std::string& path)
+{
+    FileVersion version;
+    const DWORD size = GetFileVersionInfoSizeA(path.c_str(), nullptr);
+    std::vector<BYTE> resource(size);
+    if (size == 0 || !GetFileVersionInfoA(path.c_str(), 0, size, resource.data())) {
+        ADD_FAILURE() << path << " has no version resource";
+        return version;
+    }
+    void* value = nullptr;
+    UINT length = 0;
+    if (VerQueryValueW(resource.data(), L"\\", &value, &length) &&
+        length == sizeof(VS_FIXEDFILEINFO)) {
+        const auto* fixed = static_cast<const VS_FIXEDFILEINFO*>(value);
+        version.most_significant = fixed->dwFileVersionMS;
+        version.least_significant = fixed->dwFileVersionLS;
+    }
+    if (VerQueryValueW(resource.data(), L"\\StringFileInfo\\040904B0\\FileVersion", &value,
+                       &length) &&
+        length > 0) {
+        version.text.assign(static_cast<const wchar_t*>(value), length - 1);
+    }
+    return version;
+}
+
+TEST(VersionResource, GivesTheHeadersVersion)
+{
+    const std::wstring expected_text = std::to_wstring(DECIMAL_VERSION_MAJOR) + L'.' +
+                                       std::to_wstring(DECIMAL_VERSION_MINOR) + L'.' +
+                                       std::to_wstring(DECIMAL_VERSION_PATCH);
+    std::vector<std::string> files = built_files;
+    files.push_back(program_path);
+    for (const std::string& path : files) {
+        SCOPED_TRACE(path);
+        const FileVersion version = read_file_version(path);
+        EXPECT_EQ(version.most_significant,
+                  static_cast<DWORD>(DECIMAL_VERSION_MAJOR << 16 | DECIMAL_VERSION_MINOR));
+        EXPECT_EQ(version.least_significant, static_cast<DWORD>(DECIMAL_VERSION_PATCH << 16));
+        EXPECT_TRUE(version.text == expected_text);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
-    if (argc == 2) {
+    if (argc >= 2) {
         program_path = argv[1];
+        built_files.assign(argv + 2, argv + argc);
     }
     return RUN_ALL_TESTS();
 }
