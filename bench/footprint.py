@@ -10,7 +10,9 @@ stack, target by target.
       (.data) that each converter adds to a static program, measured with
       size(1) against the program without one, and int_to_decimal's own code
       (nm, with its helpers) and stack (g++'s -fstack-usage: its largest frame,
-      one path being entered at a time, by tail calls)
+      one path being entered at a time, by tail calls); and the size of the
+      routine as a bare WebAssembly module (decimal.wasm) at each of -O2, -Os
+      and -Oz
   footprint.py tables FOOTPRINT.json
       prints them as the Markdown tables of bench/README.md
 """
@@ -32,12 +34,25 @@ TARGETS = [
     for core in ("M33", "M3", "M0")
 ]
 
+# The optimisation levels a WebAssembly module is measured at.
+MODULE_LEVELS = ["-O2", "-Os", "-Oz"]
 
-def build(binary, options):
-    subprocess.run(["cmake", "-S", str(ROOT / "bench" / "footprint"), "-B", str(binary),
+
+def build(binary, options, source=ROOT / "bench" / "footprint", target="all"):
+    subprocess.run(["cmake", "-S", str(source), "-B", str(binary),
                     "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Release", *options],
                    check=True, stdout=subprocess.DEVNULL)
-    subprocess.run(["cmake", "--build", str(binary)], check=True, stdout=subprocess.DEVNULL)
+    subprocess.run(["cmake", "--build", str(binary), "--target", target], check=True,
+                   stdout=subprocess.DEVNULL)
+
+
+def module_size(binary, level):
+    """Bytes of decimal.wasm, the routine as a bare module, built by the
+    project's own WebAssembly toolchain at the given level."""
+    build(binary, [f"-DCMAKE_TOOLCHAIN_FILE={ROOT}/cmake/toolchains/wasm32-wasi.cmake",
+                   f"-DCMAKE_CXX_FLAGS_RELEASE={level} -DNDEBUG", "-DBUILD_TESTING=OFF",
+                   "-DDECIMAL_BUILD_BENCHMARKS=OFF"], source=ROOT, target="decimal_module")
+    return (binary / "convert" / "decimal.wasm").stat().st_size
 
 
 def sections(size, program):
@@ -89,14 +104,17 @@ def measure(out, build_root):
         targets.append({"target": name, "added": added,
                         "code": code_size(size.replace("size", "nm"), binary),
                         "stack": stack_usage(binary)})
+    modules = {level: module_size(build_root / f"footprint-wasm32{level.replace('-', '_')}", level)
+               for level in MODULE_LEVELS}
     with open(out, "w", encoding="utf-8") as target:
-        json.dump(targets, target, indent=1)
+        json.dump({"targets": targets, "modules": modules}, target, indent=1)
         target.write("\n")
 
 
 def tables(path):
     with open(path, encoding="utf-8") as source:
-        targets = json.load(source)
+        footprint = json.load(source)
+    targets = footprint["targets"]
     for target in targets:
         print(f"| {target['target']} | code | constants | data | total |")
         print("|---|---|---|---|---|")
@@ -108,6 +126,10 @@ def tables(path):
     print("|---|---|---|")
     for target in targets:
         print(f"| {target['target']} | {target['code']} | {target['stack']} |")
+    print()
+    print("| `decimal.wasm` | " + " | ".join(footprint["modules"]) + " |")
+    print("|---|" + "---|" * len(footprint["modules"]))
+    print("| bytes | " + " | ".join(f"{size:,}" for size in footprint["modules"].values()) + " |")
 
 
 def main():

@@ -1,38 +1,16 @@
-# On a microcontroller, under the emulator: the routine's cases through a
-# small runner over the suites' own tables, and the program launched into a
+# On a microcontroller, under the emulator: the routine's cases through the
+# small runner (runner-tests.cmake), and the program launched into a
 # pipe, into a file and with arguments. The emulator takes a program's
 # arguments as one -append option after its path.
 string(REPLACE ";" "$<SEMICOLON>" emulator "${CMAKE_CROSSCOMPILING_EMULATOR}")
 
-# The sampled slice and the full sweep come in as many parts as the host's
-# suites split them into.
-file(STRINGS conversion_cases.h part_counts REGEX "constexpr int (sampled_part|shard)_count = ")
-string(REGEX REPLACE ".*sampled_part_count = ([0-9]+).*" "\\1" sampled_part_count "${part_counts}")
-string(REGEX REPLACE ".*shard_count = ([0-9]+).*" "\\1" shard_count "${part_counts}")
-math(EXPR last_sampled_part "${sampled_part_count} - 1")
-math(EXPR last_shard "${shard_count} - 1")
-
 # Both forms of the routine through the runner: the library as the board
 # builds it, for size (Runner.*), and the form for speed (FastRunner.*).
-set(runner_names Runner FastRunner)
-set(runner_libraries decimal::decimal decimal_fast_form)
-foreach(name library IN ZIP_LISTS runner_names runner_libraries)
-    string(TOLOWER "decimal_firmware_${name}" runner)
-    decimal_add_test_program(${runner} firmware_runner.cpp ${library} decimal_startup)
-    if(DECIMAL_SAMPLED_STRIDE)
-        target_compile_definitions(${runner} PRIVATE DECIMAL_SAMPLED_STRIDE=${DECIMAL_SAMPLED_STRIDE})
-    endif()
-    foreach(part IN ITEMS tables sequences)
-        add_test(NAME ${name}.${part} COMMAND ${runner} -append ${part})
-    endforeach()
-    foreach(part RANGE ${last_sampled_part})
-        add_test(NAME ${name}.sampled.${part} COMMAND ${runner} -append "sampled ${part}")
-    endforeach()
-    foreach(shard RANGE ${last_shard})
-        add_test(NAME ${name}.shard.${shard} COMMAND ${runner} -append "shard ${shard}")
-        set_tests_properties(${name}.shard.${shard} PROPERTIES LABELS exhaustive)
-    endforeach()
-endforeach()
+include(runner-tests.cmake)
+decimal_add_runner_tests(Runner ARGUMENTS_OPTION -append
+    LIBRARIES decimal::decimal decimal_startup)
+decimal_add_runner_tests(FastRunner ARGUMENTS_OPTION -append
+    LIBRARIES decimal_fast_form decimal_startup)
 
 set(program ${CMAKE_CROSSCOMPILING_EMULATOR} "$<TARGET_FILE:decimal_app>")
 list(JOIN decimal_ignored_arguments " " ignored_arguments)

@@ -104,7 +104,7 @@ int main(int argc, char** argv)
         // The start-up gives no arguments at all when the host's command line
         // does not fit its buffer.
         printf("usage: %s tables | sequences | sampled 0-%d | shard 0-%d\n",
-               argc > 0 ? argv[0] : "decimal_firmware_runner",
+               argc > 0 ? argv[0] : "decimal_small_runner",
                conversion_cases::sampled_part_count - 1, conversion_cases::shard_count - 1);
         return EXIT_FAILURE;
     }
