@@ -46,19 +46,30 @@ REFERENCE = re.compile(r"<([^>+]+)(?:\+0x[0-9a-f]+)?>")
 
 
 def functions(nm, program):
-    """Each code symbol's size in bytes. A function written in assembly
+    """Each code symbol's size in bytes, and the function that holds each
+    label: a symbol without a size inside a function that has one (avr-libc's
+    entry points into a shared body, or the AVR linker's __stack, a RAM
+    address that falls in the code's range). A function written in assembly
     without a size (avr-libc's) ends where the next symbol starts."""
     listing = subprocess.run([nm, "--numeric-sort", "--print-size", "--defined-only",
                               str(program)], check=True, capture_output=True, text=True).stdout
     symbols = [line.split() for line in listing.splitlines()]
+    sized = [(int(fields[0], 16), int(fields[0], 16) + int(fields[1], 16), fields[3])
+             for fields in symbols if len(fields) == 4 and fields[2] in "tTwW"]
     sizes = {}
+    holders = {}
     for index, fields in enumerate(symbols):
         if len(fields) == 4 and fields[2] in "tTwW":
             sizes[fields[3]] = max(sizes.get(fields[3], 0), int(fields[1], 16))
         elif len(fields) == 3 and fields[1] in "tTwW" and index + 1 < len(symbols):
+            address = int(fields[0], 16)
+            holder = next((name for start, end, name in sized if start < address < end), None)
+            if holder:
+                holders[fields[2]] = holder
+                continue
             following = int(symbols[index + 1][0], 16)
-            sizes.setdefault(fields[2], following - int(fields[0], 16))
-    return sizes
+            sizes.setdefault(fields[2], following - address)
+    return sizes, holders
 
 
 def references(objdump, program):
@@ -101,8 +112,9 @@ def measure(unit, nm, objdump, command):
     if not costs:
         raise SystemExit(f"no COST lines from {' '.join(command)}:\n{run.stdout}{run.stderr}")
     program = pathlib.Path(command[-1])
-    sizes = functions(nm, program)
-    named = references(objdump, program)
+    sizes, holders = functions(nm, program)
+    named = {function: {holders.get(symbol, symbol) for symbol in symbols}
+             for function, symbols in references(objdump, program).items()}
     code = {name: reached_code(name, sizes, named) for name in costs}
     return {"unit": unit, "code": code, "costs": costs}
 

@@ -15,6 +15,7 @@
 #include <avr/eeprom.h>
 #include <avr/interrupt.h>
 #include <avr/io.h>
+#include <avr/pgmspace.h>
 #include <avr/sleep.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -47,11 +48,17 @@ static void send(char byte)
     UDR0 = (uint8_t)byte;
 }
 
+/* Made, not looked up: a table would be in .data, which a failing run may
+ * not have laid out. */
+static char hex_digit(unsigned char nibble)
+{
+    return (char)(nibble < 10 ? '0' + nibble : 'a' + nibble - 10);
+}
+
 static void send_hex(unsigned char byte)
 {
-    static const char digits[] = "0123456789abcdef";
-    send(digits[byte >> 4]);
-    send(digits[byte & 0xf]);
+    send(hex_digit(byte >> 4));
+    send(hex_digit(byte & 0xf));
 }
 
 static unsigned char pending[record_bytes];
@@ -97,11 +104,13 @@ void exit(int status)
     }
 }
 
+/* Its text is in flash: a failing run may not have laid out .data. */
 ISR(BADISR_vect)
 {
+    static const char message[] PROGMEM = "unexpected interrupt\n";
     const char* next;
-    for (next = "unexpected interrupt\n"; *next != '\0'; ++next) {
-        put(*next, stdout);
+    for (next = message; pgm_read_byte(next) != '\0'; ++next) {
+        put((char)pgm_read_byte(next), NULL);
     }
     exit(failure_status);
 }

@@ -118,16 +118,19 @@ __attribute__((used, noreturn)) static void reset(void)
 /* A fault or an interrupt that nothing expects: the run ends at once with a
  * failure, rather than hanging until a time limit or running on, and names
  * the exception on the host's console. It takes nothing from the C library,
- * whose state may be what failed. */
+ * whose state may be what failed, and nothing from .data, which may never
+ * have been laid out: its text is constant, its digits made on the stack. */
 __attribute__((used)) static void fail(void)
 {
-    static char message[] = "unexpected exception 0x00000000\n";
-    char* digit = message + sizeof message - 2;
+    char digits[] = {0, 0, 0, 0, 0, 0, 0, 0, '\n', '\0'};
     uint32_t code = exception_code();
-    for (; *--digit != 'x'; code >>= 4) {
-        *digit = "0123456789abcdef"[code & 0xf];
+    int place;
+    for (place = 7; place >= 0; --place, code >>= 4) {
+        const char nibble = (char)(code & 0xf);
+        digits[place] = (char)(nibble < 10 ? '0' + nibble : 'a' + nibble - 10);
     }
-    semihost(sys_write0, message);
+    semihost(sys_write0, (void*)"unexpected exception 0x");
+    semihost(sys_write0, digits);
     for (;;) {
         semihost(sys_exit, (void*)run_time_error);
     }

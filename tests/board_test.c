@@ -8,6 +8,12 @@
  *   trap       an instruction that faults ends the run at once, failing
  *              (not on AVR, which has no such instruction)
  *   interrupt  an interrupt that no handler expects ends the run, failing
+ *   lost-data  so does one that comes when .data holds what the RAM held
+ *              before start-up, as if start-up had skipped it: the failure
+ *              still names it
+ *   fill       RAM that nothing has written holds DECIMAL_RAM_FILL, as the
+ *              emulator's run filled it, not the zeros an emulator starts
+ *              with: a start-up that skips .data or .bss shows
  *
  * DECIMAL_RAM_ORIGIN and DECIMAL_RAM_SIZE come from the toolchain file.
  */
@@ -21,8 +27,17 @@
 #include <avr/io.h>
 #endif
 
-/* The end of .bss, where the heap would start. */
+/* The end of .bss, where the heap would start, and .data. */
 extern char __heap_start[];
+#if defined(__AVR__)
+extern char __data_start[], __data_end[];
+#define DATA_START __data_start
+#define DATA_END __data_end
+#else
+extern char __data_start__[], __data_end__[];
+#define DATA_START __data_start__
+#define DATA_END __data_end__
+#endif
 
 /* What the ABI keeps the stack pointer aligned to. */
 #if defined(__riscv)
@@ -110,6 +125,31 @@ static int check_stack(void)
     return failures;
 }
 
+/* The bytes halfway between the end of .bss and the stack, which neither
+ * start-up nor the C library writes. */
+enum { checked_fill_bytes = 16 };
+
+static int check_fill(void)
+{
+    const uintptr_t middle =
+        (uintptr_t)__heap_start + (stack_pointer() - (uintptr_t)__heap_start) / 2;
+    const volatile unsigned char* const unwritten = (const volatile unsigned char*)middle;
+    int index;
+    for (index = 0; index < checked_fill_bytes; ++index) {
+        if (unwritten[index] != DECIMAL_RAM_FILL) {
+            printf("RAM at 0x%lx holds 0x%02x, not the fill 0x%02x\n",
+                   (unsigned long)(middle + (uintptr_t)index), unwritten[index], DECIMAL_RAM_FILL);
+            return 1;
+        }
+    }
+    return 0;
+}
+
+static void lose_data(void)
+{
+    memset(DATA_START, DECIMAL_RAM_FILL, (size_t)(DATA_END - DATA_START));
+}
+
 static void trap(void)
 {
 #if defined(__arm__)
@@ -150,12 +190,19 @@ int main(int argc, char** argv)
     if (strcmp(check, "stack") == 0) {
         return check_stack();
     }
+    if (strcmp(check, "fill") == 0) {
+        return check_fill();
+    }
     if (strcmp(check, "trap") == 0) {
         trap();
     } else if (strcmp(check, "interrupt") == 0) {
         take_unexpected_interrupt();
+    } else if (strcmp(check, "lost-data") == 0) {
+        lose_data();
+        take_unexpected_interrupt();
     } else {
-        printf("usage: %s stack | trap | interrupt\n", argc > 0 ? argv[0] : "decimal_board_test");
+        printf("usage: %s stack | fill | trap | interrupt | lost-data\n",
+               argc > 0 ? argv[0] : "decimal_board_test");
         return 1;
     }
     printf("the run went on after the %s\n", check);

@@ -32,19 +32,22 @@ add_test(NAME Example.CriticalSection COMMAND decimal_interrupt_test)
 # The board itself: the stack where the toolchain file declares RAM, and a
 # fault or an unexpected interrupt ending the run at once with a failure.
 decimal_add_test_program(decimal_board_test board_test.c decimal_startup)
-target_compile_definitions(decimal_board_test PRIVATE
-    DECIMAL_RAM_ORIGIN=${decimal_ram_origin} DECIMAL_RAM_SIZE=${decimal_ram_bytes})
+target_compile_definitions(decimal_board_test PRIVATE DECIMAL_RAM_ORIGIN=${decimal_ram_origin}
+    DECIMAL_RAM_SIZE=${decimal_ram_bytes} DECIMAL_RAM_FILL=${decimal_ram_fill})
 add_test(NAME Board.Stack COMMAND decimal_board_test -append stack)
+add_test(NAME Board.RamFill COMMAND decimal_board_test -append fill)
 # Each check, with what the failure names: on Arm the exception's number
 # (a trap escalates to HardFault, 3; PendSV is 14), on RISC-V mcause (an
 # illegal instruction, 2; the machine software interrupt). An AVR has no
 # instruction that faults.
 if(CMAKE_SYSTEM_PROCESSOR STREQUAL "arm")
-    set(failing_checks "trap:exception 0x00000003" "interrupt:exception 0x0000000e")
+    set(failing_checks "trap:exception 0x00000003" "interrupt:exception 0x0000000e"
+        "lost-data:exception 0x0000000e")
 elseif(CMAKE_SYSTEM_PROCESSOR STREQUAL "riscv32")
-    set(failing_checks "trap:exception 0x00000002" "interrupt:exception 0x80000003")
+    set(failing_checks "trap:exception 0x00000002" "interrupt:exception 0x80000003"
+        "lost-data:exception 0x80000003")
 else()
-    set(failing_checks "interrupt:unexpected interrupt")
+    set(failing_checks "interrupt:unexpected interrupt" "lost-data:unexpected interrupt")
 endif()
 foreach(check IN LISTS failing_checks)
     string(REPLACE ":" ";" check "${check}")

@@ -2,9 +2,10 @@
 # EMULATOR and passes only if the run ends at once with a failing status and
 # names the exception EXPECTED: one that goes on, ends with success, hangs or
 # fails through another exception (a handler missing from the vector table)
-# fails.
+# fails. Such a run takes well under a second: one that hangs fails after
+# ten, not at the tests' time limit.
 execute_process(COMMAND ${EMULATOR} "${PROGRAM}" -append "${CHECK}"
-    OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE status TIMEOUT 60)
+    OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE status TIMEOUT 10)
 if(NOT status MATCHES "^[1-9][0-9]*$")
     message(FATAL_ERROR "after the ${CHECK}, the run ended with \"${status}\", not a failure: "
         "${output}${errors}")
