@@ -122,6 +122,15 @@ inline char divide_digit_out(uint32_t& magnitude)
 // level (a firmware debug build) by defining DECIMAL_SMALL_FORM.
 #if defined(DECIMAL_SMALL_FORM) || defined(__OPTIMIZE_SIZE__)
 
+// Hides where a number came from, where the compiler has a way to say so.
+// g++ tests a quotient against zero as "the number it came from was above
+// 9", which keeps that number alive across the division: a copy a digit.
+#if defined(__GNUC__) || defined(__clang__)
+#define DECIMAL_HIDE_ORIGIN(number) __asm__("" : "+r"(number))
+#else
+#define DECIMAL_HIDE_ORIGIN(number)
+#endif
+
 // Swaps the bytes from left to right, ends inward, until the ends cross; a
 // byte between them swaps with itself. The first swap is always made: a run
 // has at least one digit.
@@ -148,6 +157,7 @@ const char* int_to_decimal(int32_t value)
     char* last = leftmost - 1;
     do {
         *++last = divide_digit_out(magnitude);
+        DECIMAL_HIDE_ORIGIN(magnitude);
     } while (magnitude != 0);
     last[1] = '\0';
     reverse(leftmost, last);
@@ -193,31 +203,36 @@ static_assert((reciprocal_of_base * decimal_base - two_to_the_half) * (low_half 
                   two_to_the_half,
               "the reciprocal divides every quotient exactly");
 
-// Divides quotient by 10 and returns the character of the remainder.
+// Divides quotient by 10 and returns the character of the remainder, in a
+// whole register: made as a char, it would be worked out in 8 bits, which a
+// core that keeps bytes zero-extended in registers (RISC-V) masks twice a
+// digit.
 #if defined(DECIMAL_DIVIDES_BY_SHIFTS)
-char next_digit(uint32_t& quotient)
+uint32_t next_digit(uint32_t& quotient)
 {
-    return divide_digit_out(quotient);
+    return static_cast<unsigned char>(divide_digit_out(quotient));
 }
 #elif UINTPTR_MAX > 0xFFFFFFFFU
 // A 64-bit core takes the digit from the product's low half, one instruction
 // fewer than a remainder.
-char next_digit(uint32_t& quotient)
+uint32_t next_digit(uint32_t& quotient)
 {
     const uint64_t product = quotient * reciprocal_of_base;
     quotient = static_cast<uint32_t>(product >> half_bits);
     // Ten times the low half, shifted by 32, is five times it shifted by 31:
-    // one lea and one shift, which clang otherwise spends three on.
-    return static_cast<char>('0' +
-                             (((product & low_half) * (decimal_base / 2)) >> (half_bits - 1)));
+    // one lea and one shift, which clang otherwise spends three on. Kept to a
+    // byte, the digit lets g++ schedule runs of four to nine digits 5 %
+    // faster in throughput than it does a whole register's.
+    return static_cast<unsigned char>(
+        '0' + (((product & low_half) * (decimal_base / 2)) >> (half_bits - 1)));
 }
 #else
 // A 32-bit core multiplies once a digit and takes the remainder, where the
 // low half would take a second multiplication.
-char next_digit(uint32_t& quotient)
+uint32_t next_digit(uint32_t& quotient)
 {
     const auto next = static_cast<uint32_t>((quotient * reciprocal_of_base) >> half_bits);
-    const auto digit = static_cast<char>('0' + (quotient - next * decimal_base));
+    const uint32_t digit = '0' + (quotient - next * decimal_base);
     quotient = next;
     return digit;
 }
@@ -251,7 +266,7 @@ template <size_t count> uint32_t store_low_digits(uint32_t magnitude, char* cons
     leftmost[0] = divide_digit_out(quotient);
     DECIMAL_UNROLL
     for (size_t place = 1; place < count; ++place) {
-        leftmost[place] = next_digit(quotient);
+        leftmost[place] = static_cast<char>(next_digit(quotient));
     }
     return quotient;
 }
@@ -314,7 +329,7 @@ DECIMAL_NOINLINE const char* convert_nine_or_ten(uint32_t magnitude, ptrdiff_t s
     if (magnitude < ten_digits) {
         finish_digits<most_digits - 1>(quotient, leftmost);
     } else {
-        leftmost[most_digits - 2] = next_digit(quotient);
+        leftmost[most_digits - 2] = static_cast<char>(next_digit(quotient));
         finish_digits<most_digits>(quotient, leftmost);
         DECIMAL_KEEP_PATHS_APART;
     }
