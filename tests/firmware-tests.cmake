@@ -59,6 +59,25 @@ foreach(check IN LISTS failing_checks)
             -P "${CMAKE_CURRENT_SOURCE_DIR}/scripts/board-fails-run.cmake")
 endforeach()
 
+# The checker of those runs, told to expect an exception that none names;
+# on the AVR, the runner given a simulator that sends no status record, as a
+# program that crashes or hangs does not.
+list(GET failing_checks 0 check)
+string(REGEX REPLACE ":.*" "" check "${check}")
+decimal_add_checker_test(BoardFailsRun.OtherException
+    COMMAND "${CMAKE_COMMAND}" "-DPROGRAM=$<TARGET_FILE:decimal_board_test>"
+        "-DEMULATOR=${emulator}" "-DCHECK=${check}" "-DEXPECTED=no such exception"
+        -P "${CMAKE_CURRENT_SOURCE_DIR}/scripts/board-fails-run.cmake"
+    EXPECTED "after the ${check}, the run failed without naming no such exception")
+if(CMAKE_SYSTEM_PROCESSOR STREQUAL "avr")
+    decimal_add_checker_test(SimavrRun.NoStatus
+        COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} --simavr true "$<TARGET_FILE:decimal_app>"
+        EXPECTED "ended with no exit status")
+endif()
+
+# The form for speed, as the boards' cost tables build it beside the library.
+decimal_add_form_test(Library.FastForm "$<TARGET_OBJECTS:decimal_fast_form>" FORM fast)
+
 # A fault ends a run at once, but a program that loops would hold the
 # emulator: no run here may take more than a few minutes.
 get_property(firmware_tests DIRECTORY PROPERTY TESTS)

@@ -112,8 +112,21 @@ if(NOT WIN32)
     string(REPLACE ";" "$<SEMICOLON>" runtime_files "${runtime_files}")
     add_layout_test(Runtime decimal libdecimal-dev "${runtime_files}")
 
+    set(examples "${CMAKE_INSTALL_DOCDIR}/examples")
     add_layout_test(Development libdecimal-dev decimal
-        "${CMAKE_INSTALL_DOCDIR}/examples/interrupt_example.c")
+        "${examples}/interrupt_example.c" "${examples}/interrupt_example.h")
+    # The checker, told that the program's own files are another package's.
+    decimal_add_checker_test(InstallLayout.OwnFilesAsOthers
+        COMMAND "${CMAKE_COMMAND}" "-DBUILD_DIR=${PROJECT_BINARY_DIR}" -DCONFIG=$<CONFIG>
+            -DCOMPONENT=Runtime "-DPREFIX=${stage}/own-files-as-others"
+            "-DLIBDIR=${CMAKE_INSTALL_LIBDIR}"
+            "-DLIBRARY_FILE=$<TARGET_LINKER_FILE_NAME:decimal_convert>"
+            "-DINSTALL_FILE=${debian}/decimal.install"
+            "-DOTHER_INSTALL_FILE=${debian}/decimal.install"
+            -P "${CMAKE_CURRENT_SOURCE_DIR}/scripts/install-layout.cmake"
+        EXPECTED "Runtime holds .*/bin/decimal, which .*decimal.install takes")
+    set_tests_properties(Checker.InstallLayout.OwnFilesAsOthers PROPERTIES
+        FIXTURES_REQUIRED stage_clean RESOURCE_LOCK build_tree_install)
 endif()
 # The Windows builds link their programs with -static, which a plain line
 # that takes this build's flags cannot combine with a DLL's import library.

@@ -3,9 +3,10 @@
 defines it, wherever in the documents it stands.
 
   docs.py check [--build-dir DIR] [--install-dir DIR] [--debian-root DIR] [--paths-only]
+                [FILE...]
       fails, naming each place, unless the documents (the Markdown files,
-      the manuals, debian/control, and the comments of the code) agree with
-      the tree: see KINDS below. With --build-dir, a path build/PRESET/...
+      the manuals, debian/control, and the comments of the code, or each
+      FILE alone) agree with the tree: see KINDS below. With --build-dir, a path build/PRESET/...
       for that build's preset must exist in it; with --install-dir, an
       installed path (DIR/..., share/..., lib/...) in that installed tree;
       with --debian-root, a /usr/... path of the packages in their files.
@@ -585,11 +586,14 @@ def main():
     parser.add_argument("--install-dir", type=pathlib.Path)
     parser.add_argument("--debian-root", type=pathlib.Path)
     parser.add_argument("--paths-only", action="store_true")
+    parser.add_argument("files", nargs="*", metavar="FILE")
     arguments = parser.parse_args()
     tree = Tree()
     checker = Checker(tree, arguments.build_dir, arguments.install_dir, arguments.debian_root,
                       arguments.paths_only)
-    for document in documents(tree):
+    chosen = (Document(path, (ROOT / path).read_text(encoding="utf-8"), code=False)
+              for path in arguments.files)
+    for document in chosen if arguments.files else documents(tree):
         checker.check(document)
     if checker.problems:
         print("\n".join(checker.problems))
