@@ -46,15 +46,6 @@ uint32_t magnitude_of(int32_t value)
     return magnitude;
 }
 
-// Where a text starts: the sign byte sits right before the digits, so a
-// negative text starts one byte earlier. Computed rather than chosen, the
-// start keeps g++ from branching on the sign, which a caller with numbers of
-// both signs would mispredict.
-const char* text_start(ptrdiff_t sign_bytes)
-{
-    return conversion_area + 1 - sign_bytes;
-}
-
 // A core that multiplies 32 by 32 bits into 64 divides by 10 with a
 // multiplication by a reciprocal, as a compiler writes `/ 10`. One that does
 // not would take a call to a general division (libgcc's __udivsi3, 266
@@ -70,6 +61,29 @@ const char* text_start(ptrdiff_t sign_bytes)
     (defined(__AVR__) || (defined(__riscv) && !defined(__riscv_mul)) ||                            \
      (defined(__thumb__) && !defined(__thumb2__)))
 #define DECIMAL_DIVIDES_BY_SHIFTS
+#endif
+
+// Hides where a value came from, where the compiler has a way to say so, so
+// that it works with the value in its register as it stands. g++ tests a
+// quotient against zero as "the number it came from was above 9", which
+// keeps that number alive across the division, a copy a digit; and it forms
+// the area's address anew wherever it is used, two instructions on a 32-bit
+// core (an upper and a lower half, or a literal load) where a register
+// holding it would do.
+#if defined(__GNUC__) || defined(__clang__)
+#define DECIMAL_HIDE_ORIGIN(value) __asm__("" : "+r"(value))
+#else
+#define DECIMAL_HIDE_ORIGIN(value)
+#endif
+
+// An AVR forms a 16-bit address in two one-word loads, as cheap as copying
+// it, and has few register pairs to hold one: there the compiler places its
+// addresses itself, and the small form makes the text's start last.
+#if UINTPTR_MAX > 0xFFFFU
+#define DECIMAL_HOLDS_ADDRESSES
+#define DECIMAL_HOLD_ADDRESS(pointer) DECIMAL_HIDE_ORIGIN(pointer)
+#else
+#define DECIMAL_HOLD_ADDRESS(pointer)
 #endif
 
 // A division by 10: the quotient, and the remainder as its digit.
@@ -104,8 +118,11 @@ inline Division divide_by_base(uint32_t magnitude)
         remainder = static_cast<uint_fast8_t>(remainder - base_in_a_byte);
     }
 #else
+    // The remainder first: a core that divides then takes it and the
+    // quotient in two instructions, the quotient straight into magnitude's
+    // register, with no copy a digit (RISC-V's remu, divu).
+    const uint32_t remainder = magnitude % decimal_base;
     const uint32_t quotient = magnitude / decimal_base;
-    const uint32_t remainder = magnitude - quotient * decimal_base;
 #endif
     return {quotient, static_cast<char>('0' + remainder)};
 }
@@ -121,15 +138,6 @@ inline char divide_digit_out(uint32_t& magnitude)
 // The small form where the build optimises for size, or asks for it at any
 // level (a firmware debug build) by defining DECIMAL_SMALL_FORM.
 #if defined(DECIMAL_SMALL_FORM) || defined(__OPTIMIZE_SIZE__)
-
-// Hides where a number came from, where the compiler has a way to say so.
-// g++ tests a quotient against zero as "the number it came from was above
-// 9", which keeps that number alive across the division: a copy a digit.
-#if defined(__GNUC__) || defined(__clang__)
-#define DECIMAL_HIDE_ORIGIN(number) __asm__("" : "+r"(number))
-#else
-#define DECIMAL_HIDE_ORIGIN(number)
-#endif
 
 // Swaps the bytes from left to right, ends inward, until the ends cross; a
 // byte between them swaps with itself. The first swap is always made: a run
@@ -152,7 +160,14 @@ void reverse(char* left, char* right)
 const char* int_to_decimal(int32_t value)
 {
     uint32_t magnitude = magnitude_of(value);
-    char* const leftmost = conversion_area + 1;
+    char* leftmost = conversion_area + 1;
+#if defined(DECIMAL_HOLDS_ADDRESSES)
+    DECIMAL_HOLD_ADDRESS(leftmost);
+    // Made first and held, the text's start frees value's register, and the
+    // reversal moves leftmost's own.
+    const char* text = leftmost - static_cast<ptrdiff_t>(value < 0);
+    DECIMAL_HOLD_ADDRESS(text);
+#endif
     // The place of the latest digit, which the loop moves on before storing.
     char* last = leftmost - 1;
     do {
@@ -161,7 +176,11 @@ const char* int_to_decimal(int32_t value)
     } while (magnitude != 0);
     last[1] = '\0';
     reverse(leftmost, last);
-    return text_start(static_cast<ptrdiff_t>(value < 0));
+#if defined(DECIMAL_HOLDS_ADDRESSES)
+    return text;
+#else
+    return leftmost - static_cast<ptrdiff_t>(value < 0);
+#endif
 }
 
 #else
@@ -175,6 +194,15 @@ const char* int_to_decimal(int32_t value)
 // guess is found at once; and the digits of one count take no branch between
 // them, so independent conversions overlap.
 
+// Where a text starts: the sign byte sits right before the digits, so a
+// negative text starts one byte earlier. Computed rather than chosen, the
+// start keeps g++ from branching on the sign, which a caller with numbers of
+// both signs would mispredict.
+const char* text_start(ptrdiff_t sign_bytes)
+{
+    return conversion_area + 1 - sign_bytes;
+}
+
 // The power of 10 with `exponent` zeros: the smallest magnitude of
 // exponent + 1 digits. Each use names it as a constant, which makes every
 // compiler work it out: avr-g++ 5 otherwise multiplied it out at run time.
@@ -183,14 +211,15 @@ constexpr uint32_t power_of_base(size_t exponent)
     return exponent == 0 ? 1 : decimal_base * power_of_base(exponent - 1);
 }
 
-// The divisions after the first take a quotient, at most 2^32 / 10, and are
-// written as a multiplication by R = 2^32 / 10 rounded up, 429,496,730. As
+// The divisions of numbers below 2^30 (every quotient, at most 2^32 / 10, and
+// a magnitude of up to eight digits) are written as a multiplication by
+// R = 2^32 / 10 rounded up, 429,496,730. As
 // R = (2^32 + 4) / 10, q * R = (q / 10) * 2^32 + (q % 10) * 2^32 / 10 + 4q / 10:
 // the product's high half is q / 10 while the last two terms stay below 2^32,
 // that is for every q below 2^30, and ten times its low half is
 // (q % 10) * 2^32 + 4q, whose high half is q % 10. A compiler divides by 10
 // with 2^35 / 10 and a shift of 35, exact for all 32-bit numbers, which the
-// first division, of the whole magnitude, takes. Written out, each step also
+// first division of nine or ten digits takes. Written out, each step also
 // stays one step on the quotient before it: left to themselves, g++ and clang
 // turned the unrolled steps into divisions of the magnitude by 100, 1000 and
 // so on.
@@ -257,15 +286,13 @@ uint32_t next_digit(uint32_t& quotient)
 #define DECIMAL_NOINLINE
 #endif
 
-// Stores the `count` lowest digits of magnitude from leftmost on, ones first,
-// and returns what is left. The first division takes the whole magnitude,
-// the others a quotient.
-template <size_t count> uint32_t store_low_digits(uint32_t magnitude, char* const leftmost)
+// Stores the `count` lowest digits of number, below 2^30, from leftmost on,
+// ones first, and returns what is left.
+template <size_t count> uint32_t store_low_digits(uint32_t number, char* const leftmost)
 {
-    uint32_t quotient = magnitude;
-    leftmost[0] = divide_digit_out(quotient);
+    uint32_t quotient = number;
     DECIMAL_UNROLL
-    for (size_t place = 1; place < count; ++place) {
+    for (size_t place = 0; place < count; ++place) {
         leftmost[place] = static_cast<char>(next_digit(quotient));
     }
     return quotient;
@@ -288,16 +315,20 @@ template <size_t length> void finish_digits(uint32_t last_digit, char* const lef
     }
 }
 
-// The text of a magnitude of exactly `length` digits, two or more. Each count
-// is a function of its own, out of line: with the paths inlined, clang saves
-// two registers on every call, the one-digit route's too.
+// The text of a magnitude of exactly `length` digits, two to eight, so below
+// 2^30: its first division takes the reciprocal too, a shift fewer. Each
+// count is a function of its own, out of line: with the paths inlined, clang
+// saves two registers on every call, the one-digit route's too.
 template <size_t length>
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the text's two parts, in its order
 DECIMAL_NOINLINE const char* convert_digits(uint32_t magnitude, ptrdiff_t sign_bytes)
 {
-    char* const leftmost = conversion_area + 1;
+    static_assert(power_of_base(length) <= two_to_the_half / 4,
+                  "the magnitude is below 2^30, where the reciprocal divides exactly");
+    char* leftmost = conversion_area + 1;
+    DECIMAL_HOLD_ADDRESS(leftmost);
     finish_digits<length>(store_low_digits<length - 1>(magnitude, leftmost), leftmost);
-    return text_start(sign_bytes);
+    return leftmost - sign_bytes;
 }
 
 // Ends a path that clang would otherwise merge with the one beside it: it
@@ -324,7 +355,9 @@ constexpr size_t most_digits = 10;
 DECIMAL_NOINLINE const char* convert_nine_or_ten(uint32_t magnitude, ptrdiff_t sign_bytes)
 {
     char* const leftmost = conversion_area + 1;
-    uint32_t quotient = store_low_digits<most_digits - 2>(magnitude, leftmost);
+    uint32_t quotient = magnitude;
+    leftmost[0] = divide_digit_out(quotient);
+    quotient = store_low_digits<most_digits - 3>(quotient, leftmost + 1);
     constexpr uint32_t ten_digits = power_of_base(most_digits - 1);
     if (magnitude < ten_digits) {
         finish_digits<most_digits - 1>(quotient, leftmost);
