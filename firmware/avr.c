@@ -21,7 +21,7 @@
 #include <stdlib.h>
 #include <string.h>
 
-enum { record_bytes = 32, most_arguments = 8, failure_status = 1 };
+enum { record_bytes = 32, most_arguments = DECIMAL_MOST_ARGUMENTS, failure_status = 1 };
 
 /* A real board's RAM does not start zeroed, simavr's does: fill it with
  * DECIMAL_RAM_FILL before avr-libc's start-up lays out .data and .bss, so

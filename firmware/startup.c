@@ -16,7 +16,8 @@ extern uint32_t __bss_start__[], __bss_end__[];
 
 int main(int argc, char** argv);
 
-enum { sys_write0 = 0x04, sys_get_cmdline = 0x15, sys_exit = 0x18, most_arguments = 16 };
+enum { sys_write0 = 0x04, sys_get_cmdline = 0x15, sys_exit = 0x18 };
+enum { most_arguments = DECIMAL_MOST_ARGUMENTS };
 /* The reason SYS_EXIT gives for a failure: the host ends with status 1. */
 enum { run_time_error = 0x20023 };
 

@@ -14,6 +14,16 @@
  *   fill       RAM that nothing has written holds DECIMAL_RAM_FILL, as the
  *              emulator's run filled it, not the zeros an emulator starts
  *              with: a start-up that skips .data or .bss shows
+ *   zeroed     .bss, and on RISC-V the thread-local .tbss (where picolibc
+ *              keeps errno), start as zeros
+ *   irq        on Arm, an interrupt request pended through the NVIC ends
+ *              the run, failing and naming it: the vector table has an
+ *              entry for each interrupt, not only the system exceptions
+ *   multiply   on RISC-V, a multiply instruction gives its product on a core
+ *              with the M extension; on one without, it traps, failing
+ *   arguments  given more words than start-up's table holds, main gets the
+ *              first DECIMAL_MOST_ARGUMENTS, the check's name and then
+ *              2, 3, 4 and so on, and a null pointer after them
  *
  * DECIMAL_RAM_ORIGIN and DECIMAL_RAM_SIZE come from the toolchain file.
  */
@@ -145,6 +155,46 @@ static int check_fill(void)
     return 0;
 }
 
+static uint32_t zero_in_bss;
+#if defined(__riscv)
+static __thread uint32_t zero_in_tbss;
+#endif
+
+static int check_zeroed(void)
+{
+    int failures = 0;
+    if (*(volatile uint32_t*)&zero_in_bss != 0) {
+        printf("a word of .bss starts as 0x%lx\n", (unsigned long)zero_in_bss);
+        ++failures;
+    }
+#if defined(__riscv)
+    if (*(volatile uint32_t*)&zero_in_tbss != 0) {
+        printf("a word of .tbss starts as 0x%lx\n", (unsigned long)zero_in_tbss);
+        ++failures;
+    }
+#endif
+    return failures;
+}
+
+static int check_arguments(int argc, char** argv)
+{
+    int index;
+    if (argc != DECIMAL_MOST_ARGUMENTS || argv[argc] != NULL) {
+        printf("main got %d words, argv[argc] %s; the table holds %d\n", argc,
+               argv[argc] == NULL ? "null" : "not null", DECIMAL_MOST_ARGUMENTS);
+        return 1;
+    }
+    for (index = 2; index < argc; ++index) {
+        char expected[4];
+        snprintf(expected, sizeof expected, "%d", index);
+        if (strcmp(argv[index], expected) != 0) {
+            printf("word %d is \"%s\", not %s\n", index, argv[index], expected);
+            return 1;
+        }
+    }
+    return 0;
+}
+
 static void lose_data(void)
 {
     memset(DATA_START, DECIMAL_RAM_FILL, (size_t)(DATA_END - DATA_START));
@@ -159,6 +209,31 @@ static void trap(void)
 #endif
     /* An AVR has no instruction that faults; its build does not run this. */
 }
+
+#if defined(__riscv)
+/* mul, written out so that a build without the M extension assembles it. */
+static int check_multiply(void)
+{
+    volatile uint32_t factor = 40503;
+    uint32_t product = factor;
+    __asm__ volatile(".insn r 0x33, 0, 1, %0, %0, %0" : "+r"(product));
+    if (product != 40503U * 40503U) {
+        printf("mul gave 0x%lx\n", (unsigned long)product);
+        return 1;
+    }
+    return 0;
+}
+#endif
+
+#if defined(__arm__)
+/* Interrupt request 0, enabled and pended: exception 16. */
+static void take_interrupt_request(void)
+{
+    *(volatile uint32_t*)0xE000E100 = 1;
+    *(volatile uint32_t*)0xE000E200 = 1;
+    __asm__ volatile("dsb\n\tisb" : : : "memory");
+}
+#endif
 
 static void take_unexpected_interrupt(void)
 {
@@ -187,21 +262,37 @@ static void take_unexpected_interrupt(void)
 int main(int argc, char** argv)
 {
     const char* const check = argc == 2 ? argv[1] : "";
+    if (argc > 2 && strcmp(argv[1], "arguments") == 0) {
+        return check_arguments(argc, argv);
+    }
     if (strcmp(check, "stack") == 0) {
         return check_stack();
     }
     if (strcmp(check, "fill") == 0) {
         return check_fill();
     }
+    if (strcmp(check, "zeroed") == 0) {
+        return check_zeroed();
+    }
+#if defined(__riscv)
+    if (strcmp(check, "multiply") == 0) {
+        return check_multiply();
+    }
+#endif
     if (strcmp(check, "trap") == 0) {
         trap();
+#if defined(__arm__)
+    } else if (strcmp(check, "irq") == 0) {
+        take_interrupt_request();
+#endif
     } else if (strcmp(check, "interrupt") == 0) {
         take_unexpected_interrupt();
     } else if (strcmp(check, "lost-data") == 0) {
         lose_data();
         take_unexpected_interrupt();
     } else {
-        printf("usage: %s stack | fill | trap | interrupt | lost-data\n",
+        printf("usage: %s stack | fill | zeroed | multiply | trap | irq | interrupt | lost-data | "
+               "arguments 2 3 ...\n",
                argc > 0 ? argv[0] : "decimal_board_test");
         return 1;
     }

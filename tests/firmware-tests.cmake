@@ -33,19 +33,35 @@ add_test(NAME Example.CriticalSection COMMAND decimal_interrupt_test)
 # fault or an unexpected interrupt ending the run at once with a failure.
 decimal_add_test_program(decimal_board_test board_test.c decimal_startup)
 target_compile_definitions(decimal_board_test PRIVATE DECIMAL_RAM_ORIGIN=${decimal_ram_origin}
-    DECIMAL_RAM_SIZE=${decimal_ram_bytes} DECIMAL_RAM_FILL=${decimal_ram_fill})
+    DECIMAL_RAM_SIZE=${decimal_ram_bytes} DECIMAL_RAM_FILL=${decimal_ram_fill}
+    DECIMAL_MOST_ARGUMENTS=${decimal_most_arguments})
 add_test(NAME Board.Stack COMMAND decimal_board_test -append stack)
 add_test(NAME Board.RamFill COMMAND decimal_board_test -append fill)
+add_test(NAME Board.Zeroed COMMAND decimal_board_test -append zeroed)
+# Four words more than start-up's table holds.
+set(words arguments)
+math(EXPR last_word "${decimal_most_arguments} + 4")
+foreach(word RANGE 2 ${last_word})
+    string(APPEND words " ${word}")
+endforeach()
+add_test(NAME Board.Arguments COMMAND decimal_board_test -append "${words}")
 # Each check, with what the failure names: on Arm the exception's number
-# (a trap escalates to HardFault, 3; PendSV is 14), on RISC-V mcause (an
-# illegal instruction, 2; the machine software interrupt). An AVR has no
-# instruction that faults.
+# (a trap escalates to HardFault, 3; PendSV is 14; interrupt request 0 is
+# 16), on RISC-V mcause (an illegal instruction, 2; the machine software
+# interrupt). An AVR has no instruction that faults.
 if(CMAKE_SYSTEM_PROCESSOR STREQUAL "arm")
     set(failing_checks "trap:exception 0x00000003" "interrupt:exception 0x0000000e"
-        "lost-data:exception 0x0000000e")
+        "irq:exception 0x00000010" "lost-data:exception 0x0000000e")
 elseif(CMAKE_SYSTEM_PROCESSOR STREQUAL "riscv32")
     set(failing_checks "trap:exception 0x00000002" "interrupt:exception 0x80000003"
         "lost-data:exception 0x80000003")
+    # The core has the M extension exactly where the toolchain file builds
+    # for it: a multiply traps on the one without.
+    if(decimal_march MATCHES "^rv32[a-z]*m")
+        add_test(NAME Board.Multiply COMMAND decimal_board_test -append multiply)
+    else()
+        list(APPEND failing_checks "multiply:exception 0x00000002")
+    endif()
 else()
     set(failing_checks "interrupt:unexpected interrupt" "lost-data:unexpected interrupt")
 endif()
@@ -73,6 +89,12 @@ if(CMAKE_SYSTEM_PROCESSOR STREQUAL "avr")
     decimal_add_checker_test(SimavrRun.NoStatus
         COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} --simavr true "$<TARGET_FILE:decimal_app>"
         EXPECTED "ended with no exit status")
+    # And it passes the whole status and the output on.
+    decimal_add_checker_test(SimavrRun.WholeStatus
+        COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR}
+            --simavr "${CMAKE_CURRENT_SOURCE_DIR}/known-bad/simavr-stand-in.py"
+            "$<TARGET_FILE:decimal_app>"
+        STATUS 42 EXPECTED "^-3$")
 endif()
 
 # The form for speed, as the boards' cost tables build it beside the library.

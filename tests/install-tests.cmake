@@ -85,6 +85,14 @@ add_test(NAME Consumer.other-processor
         "-DBINARY_DIR=${stage}/other-processor"
         -P "${CMAKE_CURRENT_SOURCE_DIR}/scripts/package-architecture.cmake")
 list(APPEND first_consumers Consumer.other-processor)
+# The version file's answers: to each kind of request, and to a caller for
+# another processor or pointer width.
+add_test(NAME Package.VersionFile
+    COMMAND "${CMAKE_COMMAND}" "-DVERSION_FILE=${PROJECT_BINARY_DIR}/decimalConfigVersion.cmake"
+        "-DVERSION=${PROJECT_VERSION}" "-DBUILT_TRIPLET=${CMAKE_LIBRARY_ARCHITECTURE}"
+        "-DBUILT_PROCESSOR=${CMAKE_SYSTEM_PROCESSOR}" "-DBUILT_POINTER=${CMAKE_SIZEOF_VOID_P}"
+        -P "${CMAKE_CURRENT_SOURCE_DIR}/scripts/version-file.cmake")
+
 # Each component holds what its Debian package takes, and nothing the other
 # one does; a Windows tree does not follow Debian's layout (its DLL goes in
 # bin).

@@ -1,12 +1,17 @@
 cmake_minimum_required(VERSION 3.25)
 # Makes the build's cpack archive (CPACK) in OUTPUT, unpacks it and fails
-# unless it carries the licence (LICENSE), the program in it runs and a plain
+# unless it is named NAME (the version, the system and the processor it is
+# for), carries the licence (LICENSE), the program in it runs and a plain
 # compiler line (COMPILER) builds SOURCE against its pkg-config module
 # (PKG_CONFIG), as a user of the archive would, wherever it was unpacked.
 file(REMOVE_RECURSE "${OUTPUT}")
 execute_process(COMMAND "${CPACK}" --config "${BUILD_DIR}/CPackConfig.cmake" -B "${OUTPUT}"
     OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
 file(GLOB archive "${OUTPUT}/*.tar.gz")
+get_filename_component(archive_name "${archive}" NAME)
+if(NOT archive_name STREQUAL NAME)
+    message(FATAL_ERROR "cpack made \"${archive_name}\", not ${NAME}")
+endif()
 file(ARCHIVE_EXTRACT INPUT "${archive}" DESTINATION "${OUTPUT}/unpacked")
 file(GLOB root "${OUTPUT}/unpacked/*")
 file(GLOB_RECURSE carried "${root}/*/LICENSE")

@@ -18,14 +18,21 @@ execute_process(COMMAND "${LINTIAN}" --allow-root --fail-on error,warning --info
 # The development package's files are all in architecture-qualified or
 # identical paths, so two architectures' copies go in side by side (cross
 # builds); the program is one that any architecture's programs can call.
+# Each sits in the archive's section for its kind, where a user looks.
 set(packages libdecimal-dev decimal)
 set(multi_arches same foreign)
-foreach(package expected IN ZIP_LISTS packages multi_arches)
+set(sections libdevel utils)
+foreach(package expected expected_section IN ZIP_LISTS packages multi_arches sections)
     file(GLOB deb "${OUTPUT}/${package}_*.deb")
-    execute_process(COMMAND dpkg-deb --field "${deb}" Multi-Arch
-        OUTPUT_VARIABLE multi_arch OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-    if(NOT multi_arch STREQUAL expected)
-        message(FATAL_ERROR "${package} has Multi-Arch \"${multi_arch}\", not ${expected}")
+    execute_process(COMMAND dpkg-deb --field "${deb}" Multi-Arch Section
+        OUTPUT_VARIABLE fields COMMAND_ERROR_IS_FATAL ANY)
+    string(REGEX MATCH "Multi-Arch: ([^\n]*)" _ "${fields}")
+    set(multi_arch "${CMAKE_MATCH_1}")
+    string(REGEX MATCH "Section: ([^\n]*)" _ "${fields}")
+    set(section "${CMAKE_MATCH_1}")
+    if(NOT multi_arch STREQUAL expected OR NOT section STREQUAL expected_section)
+        message(FATAL_ERROR "${package} has Multi-Arch \"${multi_arch}\" and Section "
+            "\"${section}\", not ${expected} and ${expected_section}")
     endif()
     execute_process(COMMAND dpkg-deb --extract "${deb}" "${OUTPUT}/root"
         COMMAND_ERROR_IS_FATAL ANY)
