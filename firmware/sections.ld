@@ -63,5 +63,9 @@ SECTIONS
     end = .;
     __heap_start = end;
     __stack_top__ = ORIGIN(RAM) + LENGTH(RAM);
+    /* The memory that start-up holds the program to. */
+    __flash_start__ = ORIGIN(FLASH);
+    __flash_end__ = ORIGIN(FLASH) + LENGTH(FLASH);
+    __ram_start__ = ORIGIN(RAM);
     __heap_end = __stack_top__;
 }

@@ -13,6 +13,7 @@
 /* Placed by the linker script. */
 extern uint32_t __data_load__[], __data_start__[], __data_end__[];
 extern uint32_t __bss_start__[], __bss_end__[];
+extern char __flash_start__[], __flash_end__[], __ram_start__[], __stack_top__[];
 
 int main(int argc, char** argv);
 
@@ -47,6 +48,46 @@ static uint32_t exception_code(void)
     return number;
 }
 
+#define MPU_REGISTER(offset) (*(volatile uint32_t*)(0xE000ED94U + (offset)))
+enum { mpu_control = 0x0, mpu_region_number = 0x4, mpu_region_base = 0x8, mpu_region_end = 0xC };
+
+/* Holds the program to the board's memory, as a chip holds it: flash read
+ * and executed only, RAM read and written, and no default map, so that a
+ * write to flash or an access past the declared RAM faults (escalated to a
+ * HardFault) where the emulator would let it pass. The system control space
+ * (SysTick, the NVIC) stays open to privileged code whatever the MPU says.
+ * A Cortex-M0 has no MPU. */
+static void protect_memory(void)
+{
+#if defined(__ARM_ARCH_8M_MAIN__)
+    /* ARMv8-M: a region is a base and a last 32-byte block; MAIR0's
+     * attribute 0 is normal write-back memory. */
+    *(volatile uint32_t*)0xE000EDC0U = 0xFF;
+    MPU_REGISTER(mpu_region_number) = 0;
+    MPU_REGISTER(mpu_region_base) = (uint32_t)__flash_start__ | 3U << 1; /* read-only */
+    MPU_REGISTER(mpu_region_end) = ((uint32_t)__flash_end__ - 32U) | 1U;
+    MPU_REGISTER(mpu_region_number) = 1;
+    MPU_REGISTER(mpu_region_base) =
+        (uint32_t)__ram_start__ | 1U << 1 | 1U; /* read-write, no execution */
+    MPU_REGISTER(mpu_region_end) = ((uint32_t)__stack_top__ - 32U) | 1U;
+#elif defined(__ARM_ARCH_7M__) || defined(__ARM_ARCH_7EM__)
+    /* ARMv7-M: a region is a power of two, aligned to its size, which each
+     * board's flash and RAM are. */
+    const uint32_t flash_bits =
+        31U - (uint32_t)__builtin_clz((uint32_t)(__flash_end__ - __flash_start__));
+    const uint32_t ram_bits =
+        31U - (uint32_t)__builtin_clz((uint32_t)(__stack_top__ - __ram_start__));
+    MPU_REGISTER(mpu_region_base) = (uint32_t)__flash_start__ | 1U << 4 | 0U;
+    MPU_REGISTER(mpu_region_end) = 6U << 24 | 1U << 17 | (flash_bits - 1U) << 1 | 1U;
+    MPU_REGISTER(mpu_region_base) = (uint32_t)__ram_start__ | 1U << 4 | 1U;
+    MPU_REGISTER(mpu_region_end) = 1U << 28 | 3U << 24 | 3U << 16 | (ram_bits - 1U) << 1 | 1U;
+#endif
+#if defined(__ARM_ARCH_8M_MAIN__) || defined(__ARM_ARCH_7M__) || defined(__ARM_ARCH_7EM__)
+    MPU_REGISTER(mpu_control) = 1;
+    __asm__ volatile("dsb\n\tisb" : : : "memory");
+#endif
+}
+
 #elif defined(__riscv)
 
 /* The host recognises a request by the instructions around the ebreak, which
@@ -65,6 +106,37 @@ static int semihost(int operation, void* block)
 
 /* picolibc's semihosting layer needs no opening. */
 static void start_c_library(void) {}
+
+/* The core-local interruptor, whose timer and software interrupt the
+ * programs take. */
+enum { clint_start = 0x02000000, clint_end = 0x02010000 };
+
+#define WRITE_CSR(name, value)                                                                     \
+    __asm__ volatile(".option push\n\t.option arch, +zicsr\n\tcsrw " #name ", %0\n\t.option pop"   \
+                     :                                                                             \
+                     : "r"(value))
+
+/* Holds the program, machine mode and all, to the board's memory, as a chip
+ * holds it: flash read and executed, RAM and the CLINT read and written, and
+ * every other address denied, so that a write to flash or an access past the
+ * declared RAM faults where the emulator would let it pass. Each entry is
+ * locked, which is what binds machine mode; each range ends where the next
+ * entry's top of range starts. */
+static void protect_memory(void)
+{
+    enum { top_of_range = 0x08, whole_power = 0x18, locked = 0x80, r = 1, w = 2, x = 4 };
+    WRITE_CSR(pmpaddr0, (uint32_t)__flash_start__ >> 2);
+    WRITE_CSR(pmpaddr1, (uint32_t)__flash_end__ >> 2);
+    WRITE_CSR(pmpaddr2, (uint32_t)__ram_start__ >> 2);
+    WRITE_CSR(pmpaddr3, (uint32_t)__stack_top__ >> 2);
+    WRITE_CSR(pmpaddr4, (uint32_t)clint_start >> 2);
+    WRITE_CSR(pmpaddr5, (uint32_t)clint_end >> 2);
+    WRITE_CSR(pmpaddr6, 0xFFFFFFFFU);
+    WRITE_CSR(pmpcfg0, (uint32_t)(top_of_range | locked | r | x) << 8 |
+                           (uint32_t)(top_of_range | locked | r | w) << 24);
+    WRITE_CSR(pmpcfg1, (uint32_t)(top_of_range | locked | r | w) << 8 |
+                           (uint32_t)(whole_power | locked) << 16);
+}
 
 /* The trap being handled: its cause, interrupts with the top bit set. */
 static uint32_t exception_code(void)
@@ -106,6 +178,7 @@ static int take_command_line(void)
 /* Entered with the stack pointer at the top of RAM. */
 __attribute__((used, noreturn)) static void reset(void)
 {
+    protect_memory();
     /* .data starts as its image in flash; .bss starts as zeros. */
     memcpy(__data_start__, __data_load__, (size_t)(__data_end__ - __data_start__) * 4);
     memset(__bss_start__, 0, (size_t)(__bss_end__ - __bss_start__) * 4);

@@ -19,6 +19,9 @@
  *   irq        on Arm, an interrupt request pended through the NVIC ends
  *              the run, failing and naming it: the vector table has an
  *              entry for each interrupt, not only the system exceptions
+ *   flash-write  a store to flash faults, failing (on the cores with an MPU
+ *              or PMP, which start-up sets as the chip's memory is)
+ *   past-ram   so does a load from the word past the declared RAM
  *   multiply   on RISC-V, a multiply instruction gives its product on a core
  *              with the M extension; on one without, it traps, failing
  *   arguments  given more words than start-up's table holds, main gets the
@@ -200,6 +203,19 @@ static void lose_data(void)
     memset(DATA_START, DECIMAL_RAM_FILL, (size_t)(DATA_END - DATA_START));
 }
 
+/* A constant the linker places in flash. */
+static const uint32_t in_flash = 1;
+
+static void write_flash(void)
+{
+    *(volatile uint32_t*)(uintptr_t)&in_flash = 2;
+}
+
+static void read_past_ram(void)
+{
+    (void)*(volatile const uint32_t*)((uintptr_t)DECIMAL_RAM_ORIGIN + DECIMAL_RAM_SIZE);
+}
+
 static void trap(void)
 {
 #if defined(__arm__)
@@ -281,6 +297,10 @@ int main(int argc, char** argv)
 #endif
     if (strcmp(check, "trap") == 0) {
         trap();
+    } else if (strcmp(check, "flash-write") == 0) {
+        write_flash();
+    } else if (strcmp(check, "past-ram") == 0) {
+        read_past_ram();
 #if defined(__arm__)
     } else if (strcmp(check, "irq") == 0) {
         take_interrupt_request();
@@ -291,7 +311,8 @@ int main(int argc, char** argv)
         lose_data();
         take_unexpected_interrupt();
     } else {
-        printf("usage: %s stack | fill | zeroed | multiply | trap | irq | interrupt | lost-data | "
+        printf("usage: %s stack | fill | zeroed | multiply | trap | flash-write | past-ram | irq | "
+               "interrupt | lost-data | "
                "arguments 2 3 ...\n",
                argc > 0 ? argv[0] : "decimal_board_test");
         return 1;

@@ -52,9 +52,16 @@ add_test(NAME Board.Arguments COMMAND decimal_board_test -append "${words}")
 if(CMAKE_SYSTEM_PROCESSOR STREQUAL "arm")
     set(failing_checks "trap:exception 0x00000003" "interrupt:exception 0x0000000e"
         "irq:exception 0x00000010" "lost-data:exception 0x0000000e")
+    # A Cortex-M0 has no MPU to hold flash and RAM to the chip's.
+    if(NOT decimal_cpu STREQUAL "cortex-m0")
+        list(APPEND failing_checks "flash-write:exception 0x00000003"
+            "past-ram:exception 0x00000003")
+    endif()
 elseif(CMAKE_SYSTEM_PROCESSOR STREQUAL "riscv32")
+    # A store access fault is 7, a load access fault 5.
     set(failing_checks "trap:exception 0x00000002" "interrupt:exception 0x80000003"
-        "lost-data:exception 0x80000003")
+        "lost-data:exception 0x80000003" "flash-write:exception 0x00000007"
+        "past-ram:exception 0x00000005")
     # The core has the M extension exactly where the toolchain file builds
     # for it: a multiply traps on the one without.
     if(decimal_march MATCHES "^rv32[a-z]*m")
