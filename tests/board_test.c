@@ -53,7 +53,9 @@ extern char __data_start__[], __data_end__[];
 #endif
 
 /* What the ABI keeps the stack pointer aligned to. */
-#if defined(__riscv)
+#if defined(__riscv) && defined(__riscv_abi_rve)
+enum { stack_alignment = 4 };
+#elif defined(__riscv)
 enum { stack_alignment = 16 };
 #elif defined(__arm__)
 enum { stack_alignment = 8 };

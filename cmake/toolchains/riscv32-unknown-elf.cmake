@@ -1,5 +1,6 @@
 # Shared by the RISC-V microcontroller toolchain files, which set first
-# decimal_march (-march), DECIMAL_FIRMWARE_CPU (qemu's -cpu, empty for the
+# decimal_march (-march), decimal_mabi (-mabi, ilp32 unless set),
+# DECIMAL_FIRMWARE_CPU (qemu's -cpu, empty for the
 # board's own core) and the board's DECIMAL_FIRMWARE_FLASH and
 # DECIMAL_FIRMWARE_RAM (origin and size, as a linker script writes them).
 # Debian's gcc-riscv64-unknown-elf, which builds for 32-bit cores too, with
@@ -15,8 +16,11 @@ set(CMAKE_CXX_COMPILER riscv64-unknown-elf-g++)
 # libraries.
 set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
 
-set(decimal_machine_flags
-    "-march=${decimal_march} -mabi=ilp32 --specs=picolibc.specs -ffunction-sections -fdata-sections")
+if(NOT decimal_mabi)
+    set(decimal_mabi ilp32)
+endif()
+set(decimal_machine_flags "-march=${decimal_march} -mabi=${decimal_mabi} --specs=picolibc.specs \
+-ffunction-sections -fdata-sections")
 set(CMAKE_C_FLAGS_INIT "${decimal_machine_flags}")
 set(CMAKE_CXX_FLAGS_INIT "${decimal_machine_flags} -fno-exceptions -fno-rtti")
 # picolibc.specs is in the flags, which the link takes too.
