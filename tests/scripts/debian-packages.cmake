@@ -4,12 +4,18 @@
 # architecture's, the example the manual points to ships, the program is
 # hardened as debian/rules asks (position independent, relocations
 # read-only and bound at start: READELF), and the development package's
-# module, under /usr, gives just -ldecimal (PKG_CONFIG).
+# module, under /usr, gives just -ldecimal (PKG_CONFIG). Given PACKAGES, a
+# folder of packages built before, it checks those instead.
 file(REMOVE_RECURSE "${OUTPUT}")
-execute_process(COMMAND "${SOURCE_DIR}/tools/debian-packages" "${OUTPUT}"
-    OUTPUT_VARIABLE log ERROR_VARIABLE log RESULT_VARIABLE failed)
-if(failed)
-    message(FATAL_ERROR "${log}")
+if(PACKAGES)
+    file(GLOB built "${PACKAGES}/*.deb")
+    file(COPY ${built} DESTINATION "${OUTPUT}")
+else()
+    execute_process(COMMAND "${SOURCE_DIR}/tools/debian-packages" "${OUTPUT}"
+        OUTPUT_VARIABLE log ERROR_VARIABLE log RESULT_VARIABLE failed)
+    if(failed)
+        message(FATAL_ERROR "${log}")
+    endif()
 endif()
 file(GLOB packages "${OUTPUT}/*.deb")
 execute_process(COMMAND "${LINTIAN}" --allow-root --fail-on error,warning --info ${packages}
