@@ -63,10 +63,9 @@ decimal_add_checker_test(LibraryInterface.ExtraOption
     EXPECTED "passes its callers INTERFACE_COMPILE_OPTIONS \"-fno-exceptions\", not \"\"")
 
 # library-form.cmake: the library taken for the form it is not.
-set(small "$<OR:$<BOOL:${DECIMAL_SMALL_FORM}>,$<CONFIG:MinSizeRel>>")
 decimal_add_checker_test(LibraryForm.TheOther
     COMMAND "${CMAKE_COMMAND}" "-DNM=${CMAKE_NM}" "-DLIBRARY=$<TARGET_FILE:decimal_convert>"
-        "-DFORM=$<IF:${small},fast,small>" -P "${scripts}/library-form.cmake"
+        "-DFORM=$<IF:${decimal_builds_small_form},fast,small>" -P "${scripts}/library-form.cmake"
     EXPECTED "bytes of code: not the (fast|small) form")
 
 # version-facts.cmake: a patch release that no file shows.
