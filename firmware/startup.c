@@ -59,6 +59,7 @@ enum { mpu_control = 0x0, mpu_region_number = 0x4, mpu_region_base = 0x8, mpu_re
  * A Cortex-M0 has no MPU. */
 static void protect_memory(void)
 {
+#if defined(__ARM_ARCH_8M_MAIN__) || defined(__ARM_ARCH_7M__) || defined(__ARM_ARCH_7EM__)
 #if defined(__ARM_ARCH_8M_MAIN__)
     /* ARMv8-M: a region is a base and a last 32-byte block; MAIR0's
      * attribute 0 is normal write-back memory. */
@@ -70,7 +71,7 @@ static void protect_memory(void)
     MPU_REGISTER(mpu_region_base) =
         (uint32_t)__ram_start__ | 1U << 1 | 1U; /* read-write, no execution */
     MPU_REGISTER(mpu_region_end) = ((uint32_t)__stack_top__ - 32U) | 1U;
-#elif defined(__ARM_ARCH_7M__) || defined(__ARM_ARCH_7EM__)
+#else
     /* ARMv7-M: a region is a power of two, aligned to its size, which each
      * board's flash and RAM are. */
     const uint32_t flash_bits =
@@ -82,7 +83,6 @@ static void protect_memory(void)
     MPU_REGISTER(mpu_region_base) = (uint32_t)__ram_start__ | 1U << 4 | 1U;
     MPU_REGISTER(mpu_region_end) = 1U << 28 | 3U << 24 | 3U << 16 | (ram_bits - 1U) << 1 | 1U;
 #endif
-#if defined(__ARM_ARCH_8M_MAIN__) || defined(__ARM_ARCH_7M__) || defined(__ARM_ARCH_7EM__)
     MPU_REGISTER(mpu_control) = 1;
     __asm__ volatile("dsb\n\tisb" : : : "memory");
 #endif
