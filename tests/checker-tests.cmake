@@ -44,8 +44,9 @@ add_symbols_case(OtherSymbol "$<TARGET_FILE:decimal_convert>" DEFINE -DSYMBOL=kn
 set(shared "$<TARGET_FILE:decimal_known_bad_shared>")
 add_symbols_case(OtherName "${shared}" DEFINE -DSONAME=libdecimal.so.1
     EXPECTED "is named \"libdecimal_known_bad_shared.so.1\", not libdecimal.so.1")
-add_symbols_case(NeedsMoreShared "${shared}" DEFINE
-    "-DSONAME=$<TARGET_SONAME_FILE_NAME:decimal_known_bad_shared>" EXPECTED "needs more than the C library: .*libm\\.so")
+add_symbols_case(NeedsMoreShared "${shared}"
+    DEFINE "-DSONAME=$<TARGET_SONAME_FILE_NAME:decimal_known_bad_shared>"
+    EXPECTED "needs more than the C library: .*libm\\.so")
 decimal_add_checker_test(Runpath.EmptyEntry
     COMMAND "${CMAKE_COMMAND}" "-DOBJDUMP=${CMAKE_OBJDUMP}" "-DPROGRAM=${shared}"
         -P "${scripts}/runpath.cmake"

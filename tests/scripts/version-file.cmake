@@ -54,7 +54,8 @@ function(answer request triplet processor pointer)
         set(PACKAGE_VERSION_${outcome} FALSE)
     endforeach()
     include("${VERSION_FILE}")
-    set(answer "${PACKAGE_VERSION_COMPATIBLE}|${PACKAGE_VERSION_EXACT}|${PACKAGE_VERSION_UNSUITABLE}"
+    set(answer
+        "${PACKAGE_VERSION_COMPATIBLE}|${PACKAGE_VERSION_EXACT}|${PACKAGE_VERSION_UNSUITABLE}"
         PARENT_SCOPE)
 endfunction()
 
@@ -64,8 +65,8 @@ foreach(case IN LISTS cases)
     string(REPLACE ";" "|" expected "${fields}")
     answer("${request}" "${triplet}" "${processor}" "${pointer}")
     if(NOT answer STREQUAL expected)
-        message(FATAL_ERROR "asked for \"${request}\" by a caller for ${triplet} ${processor}, ${pointer}-byte "
-            "pointers, the version file answers compatible|exact|unsuitable ${answer}, "
-            "not ${expected}")
+        message(FATAL_ERROR "asked for \"${request}\" by a caller for ${triplet} ${processor}, "
+            "${pointer}-byte pointers, the version file answers compatible|exact|unsuitable "
+            "${answer}, not ${expected}")
     endif()
 endforeach()
